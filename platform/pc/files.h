@@ -1,0 +1,75 @@
+// Files: the current directory, the shipped files behind it, and drive C:.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+namespace pc {
+
+using Bytes = std::vector<std::uint8_t>;
+
+/// A failed file operation. `what()` names the file and the reason.
+class FileError : public std::runtime_error {
+ public:
+  FileError(std::string_view name, std::error_code code);
+  /// For a file that was read but does not hold what it must.
+  FileError(std::string_view name, std::string_view reason);
+
+  /// The host's reason, if the host gave one.
+  std::error_code code() const { return code_; }
+
+ private:
+  std::error_code code_;
+};
+
+/// Turns the programs' file names into the host's.
+///
+/// A name is in code page 437 and may use either slash. One that begins with `c:\` lies on drive
+/// C:, and a relative one in the current directory.
+class Files {
+ public:
+  Files(std::filesystem::path current, std::filesystem::path shipped,
+        std::filesystem::path drive_c);
+
+  /// Where a file of that name is written.
+  std::filesystem::path PathOf(std::string_view name) const;
+
+  /// Where it is read: in its own place if something is there, else among the shipped files.
+  std::optional<std::filesystem::path> Find(std::string_view name) const;
+
+  bool CanRead(std::string_view name) const;
+
+  /// The whole of a regular file. Throws `FileError`.
+  Bytes Read(std::string_view name) const;
+  std::string ReadText(std::string_view name) const;
+
+  /// Writes a whole file as `ReplaceFile` does. Throws `FileError`.
+  void Replace(std::string_view name, std::span<const std::uint8_t> bytes) const;
+  void Replace(std::string_view name, std::string_view text) const;
+
+  /// Makes one directory in an existing one. Drive C: itself always exists.
+  std::error_code MakeDirectory(std::string_view name) const;
+
+ private:
+  std::filesystem::path current_;
+  std::filesystem::path shipped_;
+  std::filesystem::path drive_c_;
+};
+
+/// The whole of a regular file of the host. Throws `FileError`.
+Bytes ReadFile(const std::filesystem::path& path);
+
+/// Writes a new file, flushes it to the disk and renames it over the old one, so that a failure or
+/// a kill leaves the old file whole. It has `permissions` less the user's mask, or by default those
+/// of the old file. Throws `FileError`.
+void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                 std::optional<std::filesystem::perms> permissions = std::nullopt);
+
+}  // namespace pc
