@@ -1,0 +1,42 @@
+// The run-time's error codes and their texts.
+#pragma once
+
+#include <string_view>
+#include <system_error>
+
+namespace runtime {
+
+/// The numbers are those that the fatal error screen shows.
+enum class Error {
+  None = 0,
+  FileNotFound = 2,
+  PathNotFound = 3,
+  TooManyOpenFiles = 4,
+  AccessDenied = 5,
+  OutOfMemory = 8,
+  InvalidData = 13,
+  DiskFull = 28,
+  DiskFault = 29,
+  FileHeld = 32,  ///< By another station, for longer than the set wait.
+  EndOfFile = 33,
+  RecordNotFound = 35,
+  InvalidDataFile = 36,
+  FileNotOpen = 37,
+  DamagedRecord = 38,
+  DuplicateKey = 40,
+  KeysMustBeRebuilt = 46,
+  FileAlreadyOpen = 51,
+  KeyMismatch = 56,
+  WaitInIdleProcedure = 62,
+  WrongOwner = 70,
+  NoOwner = 71,
+  OwnerNotKept = 72,
+};
+
+/// In capitals, at most 60 characters; empty for `None`.
+std::string_view ErrorText(Error error);
+
+/// The code for a reason that the host gave.
+Error ErrorOf(std::error_code reason);
+
+}  // namespace runtime

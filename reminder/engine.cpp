@@ -1,0 +1,158 @@
+// The reminder engine: which events are due on a given day.
+#include "reminder/engine.h"
+
+namespace reminder {
+namespace {
+
+using runtime::DATE;
+using runtime::DayNumber;
+using runtime::kDaysPerWeek;
+using runtime::kMonthsPerYear;
+
+/// How long after its date an event goes on nagging.
+constexpr int kNagDays = 14;
+constexpr int kWeeksPerMonth = 5;
+
+/// The rules of the seven kinds against one reference day. Each gives the event as it is to be.
+class Review {
+ public:
+  explicit Review(DayNumber reference)
+      : reference_(reference),
+        day_(runtime::DAY(reference)),
+        month_(runtime::MONTH(reference)),
+        year_(runtime::YEAR(reference)) {}
+
+  std::optional<Event> operator()(const Event& event) const {
+    const Event reviewed = ByKind(event);
+    return reviewed == event ? std::nullopt : std::optional(reviewed);
+  }
+
+ private:
+  Event ByKind(const Event& event) const {
+    const std::optional<Kind> kind = event.kind();
+    if (!kind) return event;
+    switch (*kind) {
+      case Kind::OneTime: return ByOwnDate(event);
+      case Kind::Annual: return Annual(event);
+      case Kind::Monthly: return Monthly(event);
+      case Kind::Weekly: return Weekly(event);
+      case Kind::Daily: return Daily(event);
+      case Kind::SubWeekly: return SubWeekly(event);
+      case Kind::Incremental: return Incremental(event);
+    }
+    return event;
+  }
+
+  Event ByOwnDate(Event event) const {
+    if (event.EVENTDATE < reference_) return NotDue(event, event.EVENTDATE);
+    if (WarnsOf(event, event.EVENTDATE)) return Due(event, event.EVENTDATE);
+    // The review of a later day may have left its mark.
+    if (event.SHOW == kDue && !Nags(event)) event.SHOW = kQuiet;
+    return event;
+  }
+
+  Event Annual(const Event& event) const {
+    if (month_ == kMonthsPerYear) {
+      const DayNumber next = DATE(event.MONTH, event.DAY, year_ + 1);
+      if (WarnsOf(event, next)) return Due(event, next);
+    }
+    const DayNumber date = DATE(event.MONTH, event.DAY, year_);
+    return date >= reference_ && WarnsOf(event, date) ? Due(event, date) : NotDue(event, date);
+  }
+
+  Event Monthly(Event event) const {
+    const DayNumber this_months = DATE(month_, event.DAY, year_);
+    const int month = this_months < reference_ ? month_ + 1 : month_;
+    const DayNumber coming = DATE(month, event.DAY, year_);
+    if (!WarnsOf(event, coming)) return NotDue(event, this_months);
+    if (event.SHOW != kAcknowledged) event.MONTH = month > kMonthsPerYear ? 1 : month;
+    return Due(event, coming);
+  }
+
+  Event Weekly(const Event& event) const {
+    const bool is_its_day = runtime::Weekday(reference_) == event.DAYNO;
+    return is_its_day ? Due(event, reference_) : NotDue(event, reference_);
+  }
+
+  Event Daily(Event event) const {
+    if (event.SHOW == kAcknowledged && event.DAY == day_) return event;
+    event.SHOW = kDue;
+    event.DAY = day_;
+    event.MONTH = month_;
+    event.EVENTDATE = reference_;
+    return event;
+  }
+
+  Event SubWeekly(Event event) const {
+    event.EVENTDATE = OccurrenceIn(month_, event);
+    if (event.EVENTDATE < reference_) {
+      const DayNumber next = OccurrenceIn(month_ + 1, event);
+      if (WarnsOf(event, next)) event.EVENTDATE = next;
+    }
+    return ByOwnDate(event);
+  }
+
+  /// A fifth week that the month does not have lies in the next one.
+  DayNumber OccurrenceIn(int month, const Event& event) const {
+    if (event.DAY < 1 || event.DAY > kWeeksPerMonth) return event.EVENTDATE;
+    const DayNumber first = DATE(month, 1, year_);
+    const int wait = (event.DAYNO - runtime::Weekday(first) + kDaysPerWeek) % kDaysPerWeek;
+    return first + wait + kDaysPerWeek * (event.DAY - 1);
+  }
+
+  Event Incremental(const Event& event) const {
+    const DayNumber origin = event.ORIGINDATE;
+    if (reference_ < origin) {
+      return WarnsOf(event, origin) ? Due(event, origin) : NotDue(event, origin);
+    }
+    const int period = event.INCREMENT;
+    const int wait = period > 0 ? (period - (reference_ - origin) % period) % period : 0;
+    return wait <= event.W ? Due(event, reference_ + wait) : NotDue(event, event.EVENTDATE);
+  }
+
+  static bool Nags(const Event& event) { return event.NAG == "Y"; }
+
+  /// Whether the warning of that occurrence has begun.
+  bool WarnsOf(const Event& event, DayNumber date) const { return date <= reference_ + event.W; }
+
+  /// An acknowledged event stays just as it is.
+  static Event Due(Event event, DayNumber date) {
+    if (event.SHOW == kAcknowledged) return event;
+    event.SHOW = kDue;
+    event.EVENTDATE = date;
+    return event;
+  }
+
+  Event NotDue(Event event, DayNumber date) const {
+    event.EVENTDATE = date;
+    if (!Nags(event)) {
+      event.SHOW = kQuiet;
+    } else if (event.SHOW == kAcknowledged) {
+      event.SHOW = kQuiet;
+      event.NAGDATE = date;
+      event.NAGFLAG = 1;
+    } else if (event.NAGFLAG == 1) {
+      if (reference_ < date) event.SHOW = kQuiet;
+    } else if (event.NAGFLAG == 0) {
+      event.SHOW = reference_ > date + kNagDays ? kQuiet : kDue;
+    }
+    return event;
+  }
+
+  DayNumber reference_;
+  int day_;
+  int month_;
+  int year_;
+};
+
+}  // namespace
+
+std::optional<Event> Reviewed(const Event& event, DayNumber reference) {
+  return Review(reference)(event);
+}
+
+runtime::Error ReviewAll(EventFile& file, DayNumber reference) {
+  return file.Stream(Review(reference));
+}
+
+}  // namespace reminder
