@@ -16,7 +16,7 @@
 namespace graphics {
 
 class Painter;
-class StrokedFont;
+class Typeface;
 
 /// The part of the screen that is drawn in. Its top left corner is the origin of all coordinates.
 struct Viewport {
@@ -108,15 +108,17 @@ class Canvas {
     Viewport viewport;
     Point position;
     Font font = Font::Bitmap;
-    int size = 1;
-    Ratio width_scale;
-    Ratio height_scale;
+    TextScale scale;
     Horizontal horizontal = Horizontal::Left;
     Vertical vertical = Vertical::Top;
   };
 
+  Painter Brush(Fill fill);
+  Painter Pen();
+  const Typeface& Face() const;
+
   pc::Video& video_;
-  std::map<Font, std::shared_ptr<const StrokedFont>> fonts_;
+  std::map<Font, std::shared_ptr<const Typeface>> fonts_;
   Settings settings_;
 };
 

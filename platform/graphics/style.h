@@ -36,7 +36,15 @@ struct Ratio {
   bool operator==(const Ratio&) const = default;
 };
 
-/// Which part of a text lies at the point where it is drawn.
+/// Stroked fonts follow the ratios, the bitmap font only the size.
+struct TextScale {
+  int size = 1;
+  Ratio width;
+  Ratio height;
+};
+
+/// Which part of a text lies at the point where it is drawn. The vertical centre is halfway
+/// between the top of the line and its baseline.
 enum class Horizontal { Left, Centre, Right };
 enum class Vertical { Top, Centre, Bottom };
 
