@@ -90,14 +90,14 @@ void Painter::Outline(std::span<const Point> corners, Thickness thickness) const
 }
 
 void Painter::Outline(const Ellipse& ellipse, Thickness thickness) const {
-  const auto [centre, x_radius, y_radius] = ellipse;
+  const Spot centre = ellipse.centre;
   const Coordinate reach = Reach(thickness);
+  const auto innermost = [&](Coordinate rise) {
+    return HalfWidth(ellipse.x_radius - reach, ellipse.y_radius - reach, rise);
+  };
   for (Coordinate y = rows_.first; y <= rows_.last; ++y) {
     const Coordinate rise = std::abs(y - centre.y);
-    const Coordinate outer = HalfWidth(x_radius + reach, y_radius + reach, rise);
-    const auto innermost = [&](Coordinate at) {
-      return HalfWidth(x_radius - reach, y_radius - reach, at);
-    };
+    const Coordinate outer = HalfWidth(ellipse.x_radius + reach, ellipse.y_radius + reach, rise);
     // Far enough inwards to meet the next row, which leaves no gap where the curve is flat.
     const Coordinate inner =
         std::max<Coordinate>(0, std::min(innermost(rise), innermost(rise + 1) + 1));
