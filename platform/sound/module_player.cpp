@@ -13,6 +13,10 @@ using Volumes = std::array<std::uint8_t, 4>;
 constexpr int kForEver = -1;
 /// Channels wholly to one side are tiring in headphones.
 constexpr int kStereoPercent = 40;
+/// It is background music.
+constexpr int kGainMillibels = -400;
+/// A note that is cut off fades for this long.
+constexpr int kRampMilliseconds = 4;
 /// Leaves room for the speaker's tone.
 constexpr float kLoudest = 0.85F;
 /// A change of volume is spread over up to 5 ms, or it would click.
@@ -35,6 +39,8 @@ class ModulePlayer::Deck : public host::Voice {
   explicit Deck(const pc::Bytes& file) : module_(file, no_log_) {
     module_.set_repeat_count(kForEver);
     module_.set_render_param(openmpt::module::RENDER_STEREOSEPARATION_PERCENT, kStereoPercent);
+    module_.set_render_param(openmpt::module::RENDER_MASTERGAIN_MILLIBEL, kGainMillibels);
+    module_.set_render_param(openmpt::module::RENDER_VOLUMERAMPING_STRENGTH, kRampMilliseconds);
   }
 
   void AddTo(std::span<host::Sample> samples) override {
