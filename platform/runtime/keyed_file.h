@@ -16,9 +16,6 @@
 
 namespace runtime {
 
-/// A key's place among those of its file's declaration.
-enum class KeyNumber : int {};
-
 struct FileDeclaration {
   std::string name;
   std::vector<KeyParts> keys;
@@ -48,7 +45,7 @@ class KeyedFile {
   [[nodiscard]] Error Build();
   /// Rewrites the data file without the room of deleted records, and rebuilds the keys.
   [[nodiscard]] Error Pack();
-  /// Cannot fail: key files that are not written are brought up to date at the next `Open`.
+  /// Cannot fail: key files that could not be written are brought up to date later.
   void Close();
   bool IsOpen() const;
 
@@ -119,6 +116,11 @@ class KeyedFile {
 
  private:
   struct State;
+
+  void SetAmong(KeyNumber key, RecordNumber forward_from, RecordNumber backward_from);
+  Error Step(Direction direction);
+  bool IsExhausted(Direction direction);
+  void MakeCurrent(RecordNumber number, pc::Bytes record);
 
   std::unique_ptr<State> state_;
   RecordNumber current_ = 0;

@@ -19,6 +19,24 @@ void AppendNumber(KeyPart::Type type, RecordBytes number, std::string& value) {
 
 }  // namespace
 
+RecordBytes PackNumbers(const std::vector<RecordNumber>& numbers) {
+  return {reinterpret_cast<const std::uint8_t*>(numbers.data()), std::span(numbers).size_bytes()};
+}
+
+std::vector<RecordNumber> UnpackNumbers(RecordBytes bytes) {
+  std::vector<RecordNumber> numbers(bytes.size() / sizeof(RecordNumber));
+  std::copy_n(bytes.begin(), std::span(numbers).size_bytes(),
+              reinterpret_cast<std::uint8_t*>(numbers.data()));
+  return numbers;
+}
+
+bool SameKeyValue(const KeyParts& key, RecordBytes one, RecordBytes other) {
+  return std::ranges::all_of(key, [&](const KeyPart& part) {
+    return std::ranges::equal(one.subspan(part.offset, part.size),
+                              other.subspan(part.offset, part.size));
+  });
+}
+
 void AppendKeyValue(const KeyParts& key, RecordBytes record, std::string& value) {
   for (const KeyPart& part : key) {
     const RecordBytes field = record.subspan(part.offset, part.size);

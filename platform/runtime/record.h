@@ -22,6 +22,10 @@ using RecordNumber = int;
 
 using RecordBytes = std::span<const std::uint8_t>;
 
+/// A list of record numbers as it is stored, and back.
+RecordBytes PackNumbers(const std::vector<RecordNumber>& numbers);
+std::vector<RecordNumber> UnpackNumbers(RecordBytes bytes);
+
 /// Moves a record's fields, one after another and without gaps, to or from its bytes.
 ///
 /// A record type names its fields once, in `void Transfer(RecordCodec&)`, and that one list serves
@@ -88,6 +92,14 @@ struct KeyPart {
 
 /// An ascending order over its parts taken in turn. Equal values are ordered by record number.
 using KeyParts = std::vector<KeyPart>;
+
+/// A key's place among those of its file.
+enum class KeyNumber : int {};
+
+enum class Direction { Forward, Backward };
+
+/// Whether two records have the same value of that key.
+bool SameKeyValue(const KeyParts& key, RecordBytes one, RecordBytes other);
 
 /// Appends the record's value of that key, in a form that sorts byte by byte.
 void AppendKeyValue(const KeyParts& key, RecordBytes record, std::string& value);

@@ -1,0 +1,219 @@
+// A data file: sealed records by number, and a log of which of them changed lately.
+#include "platform/runtime/data_file.h"
+
+#include <fmt/core.h>
+
+#include <limits>
+#include <utility>
+
+#include "platform/runtime/failure.h"
+#include "platform/runtime/new_file.h"
+
+namespace runtime {
+namespace {
+
+namespace fs = std::filesystem;
+using Access = Database::Access;
+
+constexpr int kApplicationId = 0x54726970;  // "Trip"
+constexpr int kFormat = 1;
+
+constexpr auto kSchema = R"(
+  CREATE TABLE head(record_size INTEGER, salt BLOB, proof BLOB,
+                    generation INTEGER, count INTEGER, last_number INTEGER);
+  CREATE TABLE records(number INTEGER PRIMARY KEY, sealed BLOB);
+  CREATE TABLE log(step INTEGER PRIMARY KEY, follows INTEGER, numbers BLOB);)";
+
+// The journal stays SQLite's default one, which alone works on a shared folder and leaves the data
+// in a single file. A commit is the journal's removal, and EXTRA waits for that to reach the disk.
+constexpr auto kSettings = R"(
+  PRAGMA synchronous = EXTRA;
+  PRAGMA temp_store = MEMORY;
+  PRAGMA cell_size_check = ON;)";
+
+// Reading in a key's order comes back to every page many times, and so does a large commit: the
+// cache may grow to hold 100,000 events. A sweep needs each page once, and filling a cache would
+// take as long as the sweep itself.
+constexpr auto kLargeCache = "PRAGMA cache_size = -40000";
+constexpr auto kSmallCache = "PRAGMA cache_size = -500";
+
+constexpr RecordNumber kHighestNumber = std::numeric_limits<RecordNumber>::max() - 1;
+
+Generation NewGeneration() { return static_cast<Generation>(SecretRandom()); }
+
+void Require(bool sound) {
+  if (!sound) throw Failure(Error::InvalidDataFile);
+}
+
+}  // namespace
+
+void DataFile::Create(const fs::path& path, std::size_t record_size, Cipher& cipher) {
+  if (!IsMissing(path)) return;
+  // One left by a file that is gone would be played back into the new one.
+  std::error_code none_there;
+  fs::remove(JournalOf(path), none_there);
+
+  const Cipher::Lock lock = cipher.NewLock();
+  Database empty;
+  empty.Script(fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {}; {}",
+                           kApplicationId, kFormat, kSchema));
+  empty.Run("INSERT INTO head VALUES(?, ?, ?, ?, 0, 0)", record_size, lock.salt, lock.proof,
+            NewGeneration());
+  CreateUnlessPresent(path, empty.Image());
+}
+
+fs::path DataFile::JournalOf(const fs::path& path) { return path.string() + "-journal"; }
+
+DataFile::DataFile(const fs::path& path, Access access, std::size_t record_size, Cipher& cipher,
+                   Patience patience)
+    : database_(path, access), record_size_(record_size), cipher_(cipher) {
+  SetPatience(std::move(patience));
+  Cipher::Lock lock;
+  database_.Transaction(Access::Read, [&] {
+    CheckKind();
+    lock = ReadLock();
+  });
+  database_.Script(kSettings);
+  database_.Script(kLargeCache);
+  cipher.Unlock(lock);
+}
+
+void DataFile::CheckKind() {
+  Require(database_.Integer("PRAGMA application_id") == kApplicationId);
+  Require(database_.Integer("PRAGMA user_version") == kFormat);
+  Require(std::cmp_equal(database_.Integer("SELECT record_size FROM head"), record_size_));
+  // SQLite itself overlooks a cut within the last page.
+  const auto size = database_.Integer("PRAGMA page_count") * database_.Integer("PRAGMA page_size");
+  Require(database_.FileSize() >= size);
+}
+
+Cipher::Lock DataFile::ReadLock() {
+  auto head = database_.Select("SELECT salt, proof FROM head");
+  Require(head.Next());
+  const auto salt = head.Blob(0);
+  const auto proof = head.Blob(1);
+  return {{salt.begin(), salt.end()}, {proof.begin(), proof.end()}};
+}
+
+void DataFile::Compact() {
+  database_.Script(kSmallCache);
+  database_.Script("VACUUM");
+  database_.Script(kLargeCache);
+}
+
+void DataFile::Reading(const std::function<void()>& work) {
+  database_.Transaction(Access::Read, [&] {
+    ReadHead();
+    work();
+  });
+}
+
+void DataFile::Writing(const std::function<void()>& work) {
+  changed_.clear();
+  database_.Transaction(Access::ReadWrite, [&] {
+    ReadHead();
+    work();
+    if (!changed_.empty()) LogChanges();
+  });
+}
+
+void DataFile::ReadHead() {
+  auto head = database_.Select("SELECT generation, count, last_number FROM head");
+  Require(head.Next());
+  const std::int64_t count = head.Integer(1);
+  const std::int64_t last_number = head.Integer(2);
+  Require(count >= 0 && count <= last_number && last_number <= kHighestNumber);
+  head_ = {head.Integer(0), static_cast<int>(count), static_cast<RecordNumber>(last_number)};
+}
+
+void DataFile::LogChanges() {
+  database_.Run("INSERT INTO log(follows, numbers) VALUES(?, ?)", head_.generation,
+                PackNumbers(changed_));
+  head_.generation = NewGeneration();
+  database_.Run("UPDATE head SET generation = ?, count = ?, last_number = ?", head_.generation,
+                head_.count, head_.last_number);
+}
+
+RecordNumber DataFile::CheckedNumber(std::int64_t number) const {
+  Require(number >= 1 && number <= head_.last_number);
+  return static_cast<RecordNumber>(number);
+}
+
+std::optional<pc::Bytes> DataFile::Read(RecordNumber number) {
+  auto row = database_.Select("SELECT sealed FROM records WHERE number = ?", number);
+  if (!row.Next()) return std::nullopt;
+  pc::Bytes record(record_size_);
+  if (!cipher_.Unseal(number, row.Blob(0), record)) record.clear();
+  return record;
+}
+
+RecordTable DataFile::ReadAll() {
+  RecordTable table{.record_size = record_size_};
+  table.bytes.reserve(std::min<std::size_t>(count() * record_size_, database_.FileSize()));
+  pc::Bytes record(record_size_);
+  database_.Script(kSmallCache);
+  for (auto row = database_.Select("SELECT number, sealed FROM records ORDER BY number");
+       row.Next();) {
+    const RecordNumber number = CheckedNumber(row.Integer(0));
+    if (cipher_.Unseal(number, row.Blob(1), record)) {
+      table.numbers.push_back(number);
+      table.bytes.insert(table.bytes.end(), record.begin(), record.end());
+    } else {
+      table.damaged.push_back(number);
+    }
+  }
+  database_.Script(kLargeCache);
+  Require(std::ssize(table.numbers) + std::ssize(table.damaged) == count());
+  return table;
+}
+
+std::vector<RecordNumber> DataFile::Numbers(std::int64_t from, Direction direction, int limit) {
+  auto row = database_.Select(
+      direction == Direction::Forward
+          ? "SELECT number FROM records WHERE number >= ? ORDER BY number LIMIT ?"
+          : "SELECT number FROM records WHERE number <= ? ORDER BY number DESC LIMIT ?",
+      from, limit);
+  std::vector<RecordNumber> numbers;
+  while (row.Next()) numbers.push_back(CheckedNumber(row.Integer(0)));
+  return numbers;
+}
+
+RecordNumber DataFile::Add(RecordBytes record) {
+  if (head_.last_number == kHighestNumber) throw Failure(Error::DiskFull);
+  const RecordNumber number = ++head_.last_number;
+  database_.Run("INSERT INTO records VALUES(?, ?)", number, cipher_.Seal(number, record));
+  ++head_.count;
+  changed_.push_back(number);
+  return number;
+}
+
+void DataFile::Rewrite(RecordNumber number, RecordBytes record) {
+  database_.Run("UPDATE records SET sealed = ? WHERE number = ?", cipher_.Seal(number, record),
+                number);
+  changed_.push_back(number);
+}
+
+void DataFile::Delete(RecordNumber number) {
+  database_.Run("DELETE FROM records WHERE number = ?", number);
+  --head_.count;
+  changed_.push_back(number);
+}
+
+std::optional<std::vector<RecordNumber>> DataFile::ChangedSince(Generation generation) {
+  std::vector<RecordNumber> changed;
+  if (generation == head_.generation) return changed;
+  auto row = database_.Select(
+      "SELECT numbers FROM log WHERE step >= (SELECT max(step) FROM log WHERE follows = ?)",
+      generation);
+  while (row.Next()) {
+    for (const RecordNumber number : UnpackNumbers(row.Blob(0))) changed.push_back(number);
+  }
+  if (changed.empty()) return std::nullopt;
+  std::ranges::sort(changed);
+  changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+  return changed;
+}
+
+void DataFile::EmptyLog() { database_.Run("DELETE FROM log"); }
+
+}  // namespace runtime

@@ -1,0 +1,26 @@
+// The form of a key on the disk.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "platform/runtime/data_file.h"
+
+namespace runtime {
+
+/// Only record numbers are stored, so a key file gives away no text of an enciphered record, and a
+/// lost one can always be made again.
+struct KeyFile {
+  /// "EVENT.k01" for the first key of "EVENT.dat".
+  static std::filesystem::path PathOf(std::filesystem::path data_file, KeyNumber key);
+
+  /// Throws a `Failure` with `KeysMustBeRebuilt` if it is missing, damaged or another key's.
+  static KeyFile Read(const std::filesystem::path& data_file, KeyNumber key);
+  /// Throws `pc::FileError`, and then leaves the old file as it was.
+  void Write(const std::filesystem::path& data_file, KeyNumber key) const;
+
+  Generation generation = 0;  ///< Of the records that are in this order.
+  std::vector<RecordNumber> numbers;
+};
+
+}  // namespace runtime

@@ -1,0 +1,130 @@
+// A keyed file while it is open: the data file, its keys, and the work that involves both.
+#include "platform/runtime/open_file.h"
+
+#include "platform/runtime/failure.h"
+
+namespace runtime {
+
+OpenFile::OpenFile(const std::filesystem::path& path, Database::Access access,
+                   std::size_t record_size, const std::vector<KeyParts>& keys, Cipher& cipher,
+                   Patience patience)
+    : access_(access), data_(path, access, record_size, cipher, std::move(patience)) {
+  for (const KeyParts& parts : keys) {
+    keys_.emplace_back(path, static_cast<KeyNumber>(keys_.size()), parts);
+  }
+}
+
+void OpenFile::LoadKeys() {
+  // Nobody could mend the key files of a shipped file, so its keys are sorted at their first use.
+  if (access_ == Database::Access::Read) return;
+  data_.Reading([&] {
+    for (KeyOrder& key : keys_) key.Load(data_);
+  });
+}
+
+bool OpenFile::BuildKeys() {
+  bool sound = true;
+  data_.Reading([&] {
+    const RecordTable table = data_.ReadAll();
+    sound = table.damaged.empty();
+    for (KeyOrder& key : keys_) key.Sort(table, data_.generation());
+    if (access_ == Database::Access::ReadWrite) Attempt([&] { SaveKeys(); });
+  });
+  return sound;
+}
+
+void OpenFile::SaveKeys() {
+  for (KeyOrder& key : keys_) key.Save();
+}
+
+void OpenFile::SaveKeysBeforeClosing() {
+  const auto is_saved = [&](const KeyOrder& key) { return key.IsSavedAt(data_.generation()); };
+  if (access_ == Database::Access::Read || std::ranges::all_of(keys_, is_saved)) return;
+  data_.SetPatience({});
+  Attempt([&] {
+    data_.Writing([&] {
+      CatchUp(keys_, data_);
+      SaveKeys();
+      data_.EmptyLog();
+    });
+  });
+}
+
+pc::Bytes OpenFile::Existing(RecordNumber number) {
+  std::optional<pc::Bytes> record = data_.Read(number);
+  if (!record) throw Failure(Error::RecordNotFound);
+  return std::move(*record);
+}
+
+pc::Bytes OpenFile::Read(RecordNumber number) {
+  pc::Bytes record;
+  data_.Reading([&] { record = Existing(number); });
+  return record;
+}
+
+Sequence::Entry OpenFile::Find(KeyNumber key, RecordBytes pattern) {
+  const std::string value = ValueOf(key, pattern);
+  Sequence search(data_, keys_);
+  search.Set(key, {value}, {value});
+  std::optional<Sequence::Entry> found = search.Step(Direction::Forward);
+  if (!found || (!found->record.empty() && ValueOf(key, found->record) != value)) {
+    throw Failure(Error::RecordNotFound);
+  }
+  return std::move(*found);
+}
+
+std::string OpenFile::ValueOf(KeyNumber key, RecordBytes record) const {
+  return KeyValue(keys_.at(static_cast<int>(key)).parts(), record);
+}
+
+void OpenFile::Put(RecordNumber number, RecordBytes record) {
+  data_.Writing([&] {
+    if (!std::ranges::equal(Existing(number), record)) data_.Rewrite(number, record);
+  });
+}
+
+void OpenFile::Delete(RecordNumber number) {
+  data_.Writing([&] {
+    Existing(number);
+    data_.Delete(number);
+  });
+}
+
+void OpenFile::ReviseAll(const std::function<void(std::span<std::uint8_t>)>& revise) {
+  RecordTable table;
+  std::size_t changes = 0;
+  std::vector<bool> disturbed(keys_.size());
+  data_.Writing([&] {
+    CatchUp(keys_, data_);
+    table = data_.ReadAll();
+    if (!table.damaged.empty()) throw Failure(Error::DamagedRecord);
+    pc::Bytes before;
+    for (std::size_t i = 0; i < table.numbers.size(); ++i) {
+      const std::span<std::uint8_t> record = table.Record(i);
+      before.assign(record.begin(), record.end());
+      revise(record);
+      if (std::ranges::equal(before, record)) continue;
+      data_.Rewrite(table.numbers[i], record);
+      ++changes;
+      for (std::size_t k = 0; k < keys_.size(); ++k) {
+        if (!SameKeyValue(keys_[k].parts(), before, record)) disturbed[k] = true;
+      }
+    }
+  });
+
+  // The keys could catch up by themselves, but would have to read every record again.
+  for (std::size_t k = 0; k < keys_.size(); ++k) {
+    if (!disturbed[k]) {
+      keys_[k].Restamp(data_.generation());
+    } else if (!KeyOrder::AreFew(changes, data_)) {
+      keys_[k].Sort(table, data_.generation());
+    }
+  }
+}
+
+void OpenFile::Pack() {
+  if (!BuildKeys()) throw Failure(Error::DamagedRecord);
+  data_.Compact();
+}
+
+}  // namespace runtime
