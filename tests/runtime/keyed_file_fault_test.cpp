@@ -1,0 +1,236 @@
+// What a keyed file withstands: prying, the wrong owner, damage, kills and disks that refuse.
+#include <random>
+#include <thread>
+
+#include "platform/pc/machine.h"
+#include "platform/runtime/database.h"
+#include "tests/runtime/child_process.h"
+#include "tests/runtime/note_file.h"
+
+namespace runtime {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using Faults = NoteFileTest;
+
+Note Counted(const Note& old) { return {old.name, old.rank, old.count + 1}; }
+
+TEST_F(Faults, NoTextIsReadableAndTheOwnerStringIsPrivate) {
+  Given({{"Dentist"}});
+  const fs::path kept = environment.ConfigFolder() / "owner";
+  const std::string owner = home.Read(kept);
+  EXPECT_THAT(owner, testing::MatchesRegex("[A-Z]{3}[a-z]{8}\n"));
+  EXPECT_EQ(fs::status(kept).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  for (const auto& [name, content] : Contents()) {
+    EXPECT_THAT(content, Not(HasSubstr("Dentist"))) << name;
+    EXPECT_THAT(content, Not(HasSubstr(owner.substr(0, 11)))) << name;
+    EXPECT_THAT(file.OwnPaths(), testing::Contains(folder / name));
+  }
+}
+
+TEST_F(Faults, AWrongOrMissingOwnerStringChangesNothing) {
+  Given({{"a"}});
+  const auto before = Contents();
+  const fs::path kept = environment.ConfigFolder() / "owner";
+  const std::string owner = home.Read(kept).substr(0, 11);
+  fs::remove(kept);
+
+  EXPECT_EQ(NewStation().file.Open(), Error::NoOwner);
+  EXPECT_EQ(NewStation().file.Create(), Error::NoOwner);
+  EXPECT_FALSE(fs::exists(kept));
+  environment.variables["OWNER"] = "NOTtheright";
+  EXPECT_EQ(NewStation().file.Open(), Error::WrongOwner);
+  EXPECT_EQ(NewStation().file.Build(), Error::WrongOwner);
+  environment.variables["OWNER"] = "misshapen";
+  EXPECT_THROW(NewStation(), pc::BadSetting);
+  environment.variables["OWNER"] = owner;
+  EXPECT_EQ(NewStation().file.Open(), Error::None);
+  EXPECT_EQ(Contents(), before);
+}
+
+TEST_F(Faults, ABadKeyFileIsRebuilt) {
+  Given({{"b"}});
+  const std::string stale = folder.Read("NOTES.k01");
+  Given({{"a"}});
+  std::string flipped = folder.Read("NOTES.k01");
+  flipped[16] ^= 3;
+  const std::pair<std::optional<std::string>, Error> cases[] = {
+      {std::nullopt, Error::KeysMustBeRebuilt},
+      {"", Error::KeysMustBeRebuilt},
+      {flipped, Error::KeysMustBeRebuilt},
+      {folder.Read("NOTES.k02"), Error::KeysMustBeRebuilt},
+      {stale, Error::KeyMismatch},
+  };
+  for (const auto& [content, error] : cases) {
+    fs::remove(folder / "NOTES.k01");
+    if (content) folder.Write("NOTES.k01", *content);
+    ASSERT_EQ(file.Open(), error);
+    ASSERT_EQ(file.Build(), Error::None);
+    EXPECT_THAT(here.Names(), ElementsAre("a", "b"));
+    file.Close();
+    EXPECT_EQ(file.Open(), Error::None);
+    file.Close();
+  }
+}
+
+TEST_F(Faults, AnUnreadableFileIsNeverReplaced) {
+  Given(std::vector<Note>(100));
+  const std::string whole = folder.Read("NOTES.dat");
+  Database other;
+  other.Script("CREATE TABLE head(x)");
+  const pc::Bytes foreign = other.Image();
+
+  for (const std::string& content :
+       {std::string(), std::string("Dear diary"), whole.substr(0, whole.size() / 2),
+        whole.substr(0, whole.size() - 1), std::string(foreign.begin(), foreign.end())}) {
+    folder.Write("NOTES.dat", content);
+    const auto before = Contents();
+    EXPECT_EQ(file.Open(), Error::InvalidDataFile) << content.size();
+    EXPECT_EQ(file.Create(), Error::InvalidDataFile);
+    EXPECT_EQ(file.Next(), Error::FileNotOpen);
+    EXPECT_TRUE(Contents() == before);
+  }
+}
+
+TEST_F(Faults, ADamagedRecordIsReportedAndHidesNoOther) {
+  Given({{"a"}, {"b"}, {"c"}});
+  Database(folder / "NOTES.dat", Database::Access::ReadWrite)
+      .Script("UPDATE records SET sealed = (SELECT sealed FROM records LIMIT 1) WHERE number = 2");
+  ASSERT_EQ(file.Open(), Error::None);
+  EXPECT_EQ(file.Get(2), Error::DamagedRecord);
+  EXPECT_EQ(file.Stream(Counted), Error::DamagedRecord);
+  ASSERT_EQ(here.Add({"d"}), Error::None);
+  EXPECT_THAT(here.Names(), ElementsAre("a", "A RECORD IS DAMAGED", "c", "d"));
+  EXPECT_EQ(file.Pack(), Error::DamagedRecord);
+  EXPECT_THAT(here.Names(), ElementsAre("a", "c", "d", "A RECORD IS DAMAGED"));
+}
+
+TEST_F(Faults, RandomDamageNeverYieldsAWrongRecord) {
+  Given(std::vector<Note>(60, {"sound", 1, 1}));
+  const auto sound = Contents();
+  std::mt19937 random(3);
+  for (int round = 0; round < 150; ++round) {
+    for (const auto& [name, content] : sound) folder.Write(name, content);
+    std::string damaged = sound.at("NOTES.dat");
+    for (int hit = 0; hit < 3; ++hit) {
+      // The structure of a page is at its start.
+      damaged[random() % (damaged.size() / 4096) * 4096 + random() % (hit == 0 ? 4096 : 120)] =
+          random();
+    }
+    folder.Write("NOTES.dat", damaged);
+    if (file.Open() != Error::None && file.Build() != Error::None) continue;
+    file.Set(kByName);
+    while (file.Next() == Error::None) ASSERT_EQ(note, (Note{"sound", 1, 1}));
+    if (file.Stream(Counted) == Error::None) std::ignore = file.Pack();
+    file.Close();
+  }
+}
+
+TEST_F(Faults, APassThatIsBrokenOffWritesNothing) {
+  Given({{"a"}, {"b"}});
+  const auto before = Contents();
+  ASSERT_EQ(file.Open(), Error::None);
+  const auto broken = [](const Note& old) {
+    return old.name == "b" ? throw pc::Break{} : Note{"z"};
+  };
+  EXPECT_THROW(std::ignore = file.Stream(broken), pc::Break);
+  EXPECT_THAT(here.Names(), ElementsAre("a", "b"));
+
+  // Nor do a pass and a put that change nothing.
+  ASSERT_EQ(file.Stream([](const Note& old) { return old; }), Error::None);
+  ASSERT_EQ(file.Put(), Error::None);
+  file.Close();
+  EXPECT_TRUE(Contents() == before);
+}
+
+/// Adds, counts, packs and reopens for ever, and tells of each add once it has succeeded.
+void WriteUntilKilled(Station& station, int acknowledgements) {
+  while (true) {
+    ASSERT_EQ(station.file.Open(), Error::None);
+    ASSERT_EQ(station.Add({"added"}), Error::None);
+    const RecordNumber number = station.file.Pointer();
+    ASSERT_EQ(write(acknowledgements, &number, sizeof number), sizeof number);
+    ASSERT_EQ(station.file.Stream(Counted), Error::None);
+    ASSERT_EQ(station.file.Pack(), Error::None);
+    station.file.Close();
+  }
+}
+
+TEST_F(Faults, AKilledWriterLosesNoAcknowledgedWrite) {
+  constexpr int kFirst = 200;
+  Given(std::vector<Note>(kFirst));
+  std::mt19937 random(5);
+  for (int round = 0; round < 30; ++round) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    const pid_t writer = StartChild([&] { WriteUntilKilled(here, ends[1]); });
+    close(ends[1]);
+    RecordNumber acknowledged = 0;
+    ASSERT_GT(read(ends[0], &acknowledged, sizeof acknowledged), 0);
+    std::this_thread::sleep_for(std::chrono::microseconds{random() % 40'000});
+    kill(writer, SIGKILL);
+    Passed(writer);
+    while (read(ends[0], &acknowledged, sizeof acknowledged) > 0) {
+    }
+    close(ends[0]);
+
+    ASSERT_EQ(file.Open(), Error::None) << "not even the keys need rebuilding";
+    EXPECT_GE(file.Records(), acknowledged);
+    EXPECT_EQ(here.Names(kByRankAndCount).size(), file.Records());
+    ASSERT_EQ(file.Get(1), Error::None);
+    const Note first = note;
+    ASSERT_EQ(file.Get(kFirst), Error::None);
+    EXPECT_EQ(note, first) << "a pass reaches all records or none";
+    file.Close();
+  }
+}
+
+TEST_F(Faults, AFullDiskIsReportedAndLosesNothing) {
+  Given(std::vector<Note>(200, {"kept"}));
+  const auto size = fs::file_size(folder / "NOTES.dat");
+  EXPECT_TRUE(PassesInChild([&] {
+    ASSERT_EQ(file.Open(), Error::None);
+    LimitFileSize(size);
+    const auto refused = testing::AnyOf(Error::DiskFull, Error::DiskFault);
+    EXPECT_THAT(file.AddAll(std::vector<Note>(100)), refused);
+    LimitFileSize(size / 8);
+    EXPECT_THAT(here.Add({"lost"}), refused);
+    EXPECT_THAT(file.Stream(Counted), refused);
+    EXPECT_THAT(file.Pack(), refused);
+    EXPECT_EQ(here.Names(), std::vector<std::string>(200, "kept"));
+  }));
+  ASSERT_EQ(file.Open(), Error::None);
+  EXPECT_EQ(here.Names(), std::vector<std::string>(200, "kept"));
+}
+
+TEST_F(Faults, AReadOnlyFolderCanBeReadButNotWritten) {
+  environment.variables["OWNER"] = "ANYbodyelse";
+  Station station = NewStation();
+  const auto in_read_only_folder = [&](const std::function<void()>& body) {
+    fs::permissions(folder.path(), fs::perms{0555});
+    EXPECT_TRUE(PassesInChild([&] {
+      constexpr uid_t kNobody = 65534;
+      ASSERT_TRUE(geteuid() != 0 || setuid(kNobody) == 0);
+      body();
+    }));
+    fs::permissions(folder.path(), fs::perms::owner_all);
+  };
+  in_read_only_folder([&] { EXPECT_EQ(station.file.Create(), Error::AccessDenied); });
+
+  ASSERT_EQ(station.file.Create(), Error::None);
+  ASSERT_EQ(station.Add({"a"}), Error::None);
+  station.file.Close();
+  fs::remove(folder / "NOTES.k01");
+  fs::permissions(folder / "NOTES.dat", fs::perms{0666});
+  in_read_only_folder([&] {
+    ASSERT_EQ(station.file.Build(), Error::None);
+    EXPECT_EQ(station.Add({"b"}), Error::AccessDenied);
+    EXPECT_THAT(station.Names(), ElementsAre("a"));
+  });
+}
+
+}  // namespace
+}  // namespace runtime

@@ -1,0 +1,238 @@
+// Reading and writing a keyed file, alone and beside another station.
+#include <random>
+
+#include "platform/pc/machine.h"
+#include "tests/runtime/child_process.h"
+#include "tests/runtime/note_file.h"
+
+namespace runtime {
+namespace {
+
+using testing::ElementsAre;
+using KeyedFiles = NoteFileTest;
+
+TEST_F(KeyedFiles, PositionAtAValueAndAmongEqualOnes) {
+  Given({{"d", 2}, {"a", -5}, {"b", 2}, {"c", 2}, {"e", 9}});
+  ASSERT_EQ(file.Open(), Error::None);
+  EXPECT_EQ(file.Open(), Error::FileAlreadyOpen);
+
+  const auto from = [&](Direction direction, int rank, std::optional<RecordNumber> number = {}) {
+    note = {.rank = rank};
+    number ? file.SetAt(kByRankAndCount, *number) : file.SetAt(kByRankAndCount);
+    return here.Rest(direction);
+  };
+  EXPECT_THAT(from(Direction::Forward, 2), ElementsAre("d", "b", "c", "e"));
+  EXPECT_THAT(from(Direction::Backward, 2), ElementsAre("c", "b", "d", "a"));
+  EXPECT_THAT(from(Direction::Forward, 2, 2), ElementsAre("b", "c", "e"));
+  EXPECT_THAT(from(Direction::Backward, 2, 3), ElementsAre("b", "d", "a"));
+  EXPECT_THAT(from(Direction::Forward, 10), ElementsAre());
+
+  file.ClearTo(KeyedFile::Fill::Lowest);
+  file.SetAt(kByRankAndCount);
+  EXPECT_EQ(here.Rest().size(), 5);
+  file.ClearTo(KeyedFile::Fill::Highest);
+  file.SetAt(kByName);
+  EXPECT_EQ(here.Rest(Direction::Backward).size(), 5);
+  file.SetAt(RecordNumber{4});
+  EXPECT_THAT(here.Rest(), ElementsAre("c", "e"));
+
+  note = {.rank = 2};
+  ASSERT_EQ(file.Get(kByRankAndCount), Error::None);
+  EXPECT_EQ(note.name, "d");
+  note = {"bb"};
+  EXPECT_EQ(file.Get(kByName), Error::RecordNotFound);
+}
+
+TEST_F(KeyedFiles, SkipAndTheEnds) {
+  Given({{"a"}, {"b"}, {"c"}});
+  ASSERT_EQ(file.Open(), Error::None);
+  file.Set(kByName);
+  for (const char* name : {"a", "b", "c"}) {
+    EXPECT_FALSE(file.AtEnd());
+    ASSERT_EQ(file.Next(), Error::None);
+    file.Skip(-1);
+    ASSERT_EQ(file.Next(), Error::None);
+    EXPECT_EQ(note.name, name);
+    EXPECT_EQ(file.AtBeginning(), note.name == "a");
+  }
+  EXPECT_TRUE(file.AtEnd());
+  EXPECT_EQ(file.Next(), Error::EndOfFile);
+  EXPECT_EQ(file.Pointer(), 3);
+  file.Skip(5);
+  EXPECT_THAT(here.Rest(Direction::Backward), ElementsAre("c", "b", "a"));
+}
+
+/// Two stations at random work, and what their file must hold.
+class RandomRun : public NoteFileTest {
+ protected:
+  int Below(int limit) { return static_cast<int>(random() % limit); }
+  Note RandomNote() { return {std::string(1, "aAb \xE1"[Below(5)]), Below(5) - 2, Below(3) - 1}; }
+
+  void Change(Station& station) {
+    const RecordNumber number = 1 + Below(highest + 1);
+    ASSERT_EQ(station.file.Get(number),
+              model.contains(number) ? Error::None : Error::RecordNotFound);
+    if (!model.contains(number)) {
+      ASSERT_EQ(station.Add(RandomNote()), Error::None);
+      ASSERT_EQ(station.file.Pointer(), ++highest);
+      model[highest] = station.note;
+    } else if (Below(2) == 0) {
+      model[number] = station.note = RandomNote();
+      ASSERT_EQ(station.file.Put(), Error::None);
+    } else {
+      model.erase(number);
+      ASSERT_EQ(station.file.Delete(), Error::None);
+    }
+  }
+
+  void Act(Station& station) {
+    const auto revised = [](Note old) { return Note{old.name, old.count, -old.rank % 2}; };
+    switch (Below(16)) {
+      case 0: ASSERT_EQ(station.file.Pack(), Error::None); break;
+      case 1:
+      case 2:
+        station.file.Close();
+        ASSERT_EQ(station.file.Open(), Error::None);
+        break;
+      case 3:
+        ASSERT_EQ(station.file.Stream(revised), Error::None);
+        for (auto& [number, kept] : model) kept = revised(kept);
+        break;
+      default: Change(station);
+    }
+  }
+
+  template <typename Projection>
+  void ExpectOrder(Station& station, std::optional<KeyNumber> key, Projection value) {
+    std::vector<std::pair<RecordNumber, Note>> expected(model.begin(), model.end());
+    std::ranges::stable_sort(expected, {}, [&](const auto& entry) { return value(entry.second); });
+    const bool forward = Below(2) == 0;
+    if (!forward) std::ranges::reverse(expected);
+
+    decltype(expected) found;
+    key ? station.file.Set(*key) : station.file.Set();
+    while ((forward ? station.file.Next() : station.file.Previous()) == Error::None) {
+      found.emplace_back(station.file.Pointer(), station.note);
+    }
+    ASSERT_EQ(found, expected);
+  }
+
+  std::mt19937 random{7};
+  std::map<RecordNumber, Note> model;
+  RecordNumber highest = 0;
+};
+
+TEST_F(RandomRun, AgreesWithAModelInEveryOrder) {
+  std::vector<Note> first(60);
+  for (Note& each : first) model[++highest] = each = RandomNote();
+  Given(first);
+  Station there = NewStation();
+  ASSERT_EQ(file.Open(), Error::None);
+  ASSERT_EQ(there.file.Open(), Error::None);
+
+  for (int step = 0; step < 600 && !HasFailure(); ++step) {
+    Act(Below(2) == 0 ? here : there);
+    if (Below(3) != 0) continue;
+    Station& reader = Below(2) == 0 ? here : there;
+    ExpectOrder(reader, std::nullopt, [](const Note&) { return 0; });
+    ExpectOrder(reader, kByName, [](const Note& each) { return each.name.view(); });
+    ExpectOrder(reader, kByRankAndCount,
+                [](const Note& each) { return std::pair(each.rank, each.count); });
+    ASSERT_EQ(reader.file.Records(), model.size());
+  }
+}
+
+class TwoStations : public NoteFileTest {
+ protected:
+  void SetUp() override {
+    Given({{"a"}, {"c"}, {"e"}});
+    ASSERT_EQ(file.Open(), Error::None);
+    ASSERT_EQ(there.file.Open(), Error::None);
+  }
+
+  Station there = NewStation();
+};
+
+TEST_F(TwoStations, ASequentialReadSeesWhatTheOtherWritesMeanwhile) {
+  file.Set(kByName);
+  ASSERT_EQ(file.Next(), Error::None);
+  ASSERT_EQ(there.file.Get(1), Error::None);
+  ASSERT_EQ(there.file.Delete(), Error::None);
+  ASSERT_EQ(there.Add({"b"}), Error::None);
+  EXPECT_THAT(here.Rest(), ElementsAre("b", "c", "e"));
+}
+
+TEST_F(TwoStations, AKeptNumberNeverHitsAnotherRecord) {
+  ASSERT_EQ(file.Get(3), Error::None);
+  for (const RecordNumber number : {1, 3}) {
+    ASSERT_EQ(there.file.Get(number), Error::None);
+    ASSERT_EQ(there.file.Delete(), Error::None);
+  }
+  ASSERT_EQ(there.file.Pack(), Error::None);
+  ASSERT_EQ(there.file.AddAll({{"x"}, {"y"}, {"z"}}), Error::None);
+
+  EXPECT_EQ(file.Put(), Error::RecordNotFound);
+  EXPECT_EQ(file.Delete(), Error::RecordNotFound);
+  EXPECT_THAT(here.Names(), ElementsAre("c", "x", "y", "z"));
+}
+
+TEST_F(TwoStations, AHeldFileIsWaitedForUntilTheLimitOrCtrlBreak) {
+  const auto while_held = [&](const Note&) {
+    int waits = 0;
+    there.file.SetWait(std::chrono::milliseconds{200}, [&] { ++waits; });
+    EXPECT_EQ(there.Add({"late"}), Error::FileHeld);
+    EXPECT_GT(waits, 0);
+    there.file.SetWait(std::chrono::hours{1}, [] { throw pc::Break{}; });
+    EXPECT_THROW(there.Add({"late"}), pc::Break);
+    return std::optional<Note>();
+  };
+  ASSERT_EQ(file.Stream(while_held), Error::None);
+  EXPECT_EQ(there.Add({"b"}), Error::None);
+  EXPECT_THAT(here.Names(), ElementsAre("a", "b", "c", "e"));
+}
+
+TEST_F(KeyedFiles, TwoWritersThatStartTogetherLoseNothing) {
+  constexpr int kRounds = 25;
+  const auto writer = [&] {
+    ASSERT_EQ(file.Create(), Error::None);
+    for (int round = 0; round < kRounds; ++round) {
+      ASSERT_EQ(here.Add({"added"}), Error::None);
+      ASSERT_EQ(file.Stream([](const Note& old) {
+        return Note{old.name, 0, old.count + 1};
+      }),
+                Error::None);
+      file.Close();
+      ASSERT_EQ(file.Open(), Error::None);
+    }
+  };
+  const pid_t other = StartChild(writer);
+  EXPECT_TRUE(PassesInChild(writer));
+  EXPECT_TRUE(Passed(other));
+
+  ASSERT_EQ(file.Open(), Error::None);
+  EXPECT_EQ(here.Names().size(), 2 * kRounds);
+  ASSERT_EQ(file.Get(1), Error::None);
+  EXPECT_EQ(note.count, 2 * kRounds) << "every pass counted the first record once";
+}
+
+TEST_F(KeyedFiles, AShippedFileIsReadButNeverWritten) {
+  Station maker(pc::Files(shipped.path(), {}, {}), std::nullopt);
+  Station reader(files, std::nullopt);
+  EXPECT_EQ(reader.file.Open(), Error::FileNotFound);
+  ASSERT_EQ(maker.file.Create(), Error::None);
+  ASSERT_EQ(maker.file.AddAll({{"b"}, {"a"}}), Error::None);
+  maker.file.Close();
+  std::filesystem::remove(shipped / "NOTES.k01");
+  const std::string before = shipped.Read("NOTES.dat");
+
+  ASSERT_EQ(reader.file.Open(), Error::None);
+  EXPECT_THAT(reader.Names(), ElementsAre("a", "b"));
+  EXPECT_EQ(reader.Add({"c"}), Error::AccessDenied);
+  reader.file.Close();
+  EXPECT_EQ(shipped.Read("NOTES.dat"), before);
+  EXPECT_FALSE(std::filesystem::exists(shipped / "NOTES.k01"));
+  EXPECT_TRUE(Contents().empty());
+}
+
+}  // namespace
+}  // namespace runtime
