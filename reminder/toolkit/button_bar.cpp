@@ -1,0 +1,79 @@
+// The row of push buttons above the help lines.
+#include "reminder/toolkit/button_bar.h"
+
+#include "platform/runtime/scoped_value.h"
+#include "reminder/toolkit/mouse.h"
+
+namespace toolkit {
+namespace {
+
+constexpr char kSeparator = '\xB3';
+constexpr std::size_t kMostHotLetters = 5;
+constexpr Colours kBand{Colour::White, Colour::Black};
+constexpr Colours kEdge{Colour::White, Colour::Cyan};
+constexpr Colours kLegend{Colour::Blue, Colour::Cyan};
+constexpr Colours kHotLetter{Colour::Yellow, Colour::Cyan};
+
+struct LegendKey {
+  std::string_view legend;
+  Key key;
+};
+
+constexpr LegendKey kLegendKeys[] = {
+    {"ADD", Key::Ins},         {"EDIT", Key::CtrlEnter},  {"SELECT", Key::Enter},
+    {"DEL", Key::Del},         {"DONE", Key::CtrlEsc},    {"HELP", Key::F1},
+    {"OK", Key::CtrlEnter},    {"CANCEL", Key::CtrlEsc},  {"QBE", runtime::CtrlKey('Q')},
+    {"MONTH +", Key::PgDn},    {"MONTH -", Key::PgUp},    {"REFRESH", runtime::AltKey('R')},
+    {"YEAR +", Key::CtrlPgDn}, {"YEAR -", Key::CtrlPgUp},
+};
+
+int BarRow(const Toolkit& kit) { return runtime::kRows - kit.zuv.helplines; }
+
+}  // namespace
+
+void DRAWBUTTON(Toolkit& kit, std::string_view legend, int& column, bool right_aligned) {
+  std::string text(runtime::Clip(legend));
+  std::vector<int> hot_letters;
+  while (hot_letters.size() < kMostHotLetters && text.find('~') != std::string::npos) {
+    hot_letters.push_back(static_cast<int>(text.find('~')));
+    text.erase(hot_letters.back(), 1);
+  }
+  const int length = static_cast<int>(text.size());
+  if (right_aligned) column -= length + 1;
+
+  const int row = kit.zuv.barrow;
+  kit.screen.Show({row, column}, kit.zuv.capleft + text + kit.zuv.capright, kEdge);
+  for (int index = 0; index < length; ++index) {
+    if (text[index] != kSeparator) kit.screen.Paint({row, column + 1 + index, 1, 1}, kLegend);
+  }
+  for (const int index : hot_letters) kit.screen.Paint({row, column + 1 + index, 1, 1}, kHotLetter);
+  column += right_aligned ? -2 : length + 3;
+}
+
+ButtonBar::ButtonBar(Toolkit& kit, const std::vector<std::string>& left,
+                     const std::vector<std::string>& right) {
+  const runtime::KeptOutput output(kit.screen);
+  kit.zuv.barrow = BarRow(kit);
+  window_.emplace(kit, WindowLayout{.at = Position{kit.zuv.barrow, 1},
+                                    .rows = 1,
+                                    .boxes = {{{1, 1, 1, runtime::kColumns}, "█"_cp, kBand}}});
+  int column = 2;
+  for (const std::string& legend : left) DRAWBUTTON(kit, legend, column);
+  column = runtime::kColumns - 1;
+  for (const std::string& legend : right) DRAWBUTTON(kit, legend, column, true);
+}
+
+std::optional<Key> KeyOfLegend(std::string_view label) {
+  for (const auto& [legend, key] : kLegendKeys) {
+    if (legend == runtime::Trim(label)) return key;
+  }
+  return std::nullopt;
+}
+
+std::optional<Key> PressedButton(Toolkit& kit) {
+  if (FLBTNPRSROW(kit, Button::Left) != BarRow(kit)) return std::nullopt;
+  const runtime::ScopedValue key_code(kit.key_code);
+  return KeyOfLegend(FSBTNPRSICON(kit, Button::Left));
+}
+
+}  // namespace toolkit
