@@ -41,7 +41,7 @@ class EventForm {
                   .rows = rows,
                   .colours = kPaper,
                   .help_topic = std::move(help_topic),
-                  .boxes = {{{1, 1, rows, runtime::kColumns}, "┌─┐│ │└─┘"_cp, kLitEdge, kPaper}}},
+                  .boxes = {{{1, 1, rows, runtime::kColumns}, "┌─┐│\0│└─┘"_cp, kLitEdge, kPaper}}},
              .message_at = Position{2, 27},
              .button_bar = true},
         app_(app),

@@ -49,9 +49,11 @@ void ProgramTest::StartAt(const std::string& main, const std::function<void(App&
   pc.Stop();
   app.reset();
   pc.Reboot();
-  app.emplace(pc.machine());
-  app->procedures.Define("TESTED", [this, procedure] { procedure(*app); });
-  pc.Start([this, main](pc::Machine&) { reminder::Run(*app, main); });
+  pc.Start([this, main, procedure](pc::Machine& machine) {
+    app.emplace(machine);
+    app->procedures.Define("TESTED", [this, procedure] { procedure(*app); });
+    reminder::Run(*app, main);
+  });
 }
 
 void ProgramTest::Press(Key key) { pc.Press(runtime::Encode(key).value()); }
