@@ -29,14 +29,13 @@ constexpr Colours kCursor{Colour::Black, Colour::Cyan};
 DayNumber FirstOfMonth(DayNumber day) { return day - DAY(day) + 1; }
 DayNumber LastOfMonth(DayNumber day) { return DATE(MONTH(day) + 1, 1, YEAR(day)) - 1; }
 
-/// Goes month by month, as far as the calendar reaches, keeping the day where the month has it.
+/// Goes as far as the calendar reaches, and keeps the day of the month where the new one has it.
 DayNumber MonthsOn(DayNumber day, int months) {
-  for (int step = 0; step < std::abs(months); ++step) {
-    const DayNumber neighbour = months > 0 ? LastOfMonth(day) + 1 : FirstOfMonth(day) - 1;
-    if (!runtime::IsValidDay(neighbour)) break;
-    day = std::min(FirstOfMonth(neighbour) + DAY(day) - 1, LastOfMonth(neighbour));
-  }
-  return day;
+  const int month = std::clamp(YEAR(day) * kMonthsPerYear + MONTH(day) - 1 + months,
+                               runtime::kFirstYear * kMonthsPerYear,
+                               (runtime::kLastYear + 1) * kMonthsPerYear - 1);
+  const DayNumber first = DATE(month % kMonthsPerYear + 1, 1, month / kMonthsPerYear);
+  return std::min(first + DAY(day) - 1, LastOfMonth(first));
 }
 
 /// Where the key takes the cursor; this may lie beyond the calendar's ends.

@@ -64,7 +64,12 @@ void ProgramTest::Press(std::initializer_list<Key> keys) {
 
 void ProgramTest::Click(const std::string& text, pc::Button button) {
   for (int row = runtime::kRows - app->zuv.helplines; row >= 1; --row) {
-    const std::size_t column = host::FromUtf8(pc.Row(row)).rfind(host::FromUtf8(text));
+    // Read from the screen's memory, where the mouse pointer hides nothing.
+    std::string line;
+    for (int column = 1; column <= runtime::kColumns; ++column) {
+      line += static_cast<char>(pc.machine().video.text.At({row, column}).character);
+    }
+    const std::size_t column = line.rfind(host::FromUtf8(text));
     if (column != std::string::npos) return pc.ClickCell(row, static_cast<int>(column) + 1, button);
   }
   FAIL() << "no \"" << text << "\" on\n" << Screen();

@@ -1,0 +1,216 @@
+// The update forms, and with them the form template, the pick lists and the date picker.
+#include "reminder/event_forms.h"
+
+#include "tests/reminder/program_fixture.h"
+
+namespace reminder {
+namespace {
+
+using runtime::DATE;
+using runtime::TimeAt;
+using toolkit::Action;
+
+class EventForms : public ProgramTest {
+ protected:
+  void Add(Kind kind) {
+    Open([kind](App& app) {
+      app.eve = {.FREQUENCY = Literal(kind)};
+      app.zuv.action = Action::Add;
+      UpdateEvent(app, kind);
+    });
+  }
+
+  /// Opens the form on a stored event, as a table would after Ctrl-Enter.
+  void Edit(const Event& event, Action action = Action::Change) {
+    Given({event});
+    Open([action](App& app) {
+      const toolkit::Frame table(app, toolkit::Generic("TABLE", app.UsesEvents()));
+      ASSERT_EQ(app.events.Get(1), runtime::Error::None);
+      app.key_code = Key::CtrlEnter;
+      app.zuv.action = action;
+      UpdateEvent(app, *app.eve.kind());
+    });
+  }
+
+  Event Saved() {
+    EXPECT_TRUE(Ended()) << Screen();
+    EXPECT_EQ(app->zuv.action, Action::None);
+    return StoredEvents().at(StoredEvents().size() - 1);
+  }
+
+  const Event dentist = EventOf(Kind::OneTime, "Dentist", DATE(8, 31, 2026));
+};
+
+TEST_F(EventForms, EachKindIsAddedByTypingThroughItsFields) {
+  const std::pair<const char*, Event> cases[] = {
+      {"a\r12/24/26\r930\r3\ry\r1\r2\r3\r",
+       {.EVENTDATE = DATE(12, 24, 2026),
+        .FREQUENCY = "One-time",
+        .NOTES1 = "1",
+        .NOTES2 = "2",
+        .NOTES3 = "3",
+        .MONTH = 12,
+        .DAY = 24,
+        .W = 3,
+        .NAG = "Y",
+        .TIME = TimeAt(9, 30)}},
+      {"a\r2/29/80\r\r7\r\r\r\r\r",
+       {.EVENTDATE = DATE(3, 1, 2026),
+        .ORIGINDATE = DATE(2, 29, 1980),
+        .FREQUENCY = "Annual",
+        .MONTH = 2,
+        .DAY = 29,
+        .W = 7,
+        .NAG = "N"}},
+      {"a\r31\r\r2\r\r\r\r\r", {.FREQUENCY = "Monthly", .DAY = 31, .W = 2, .NAG = "N"}},
+      {"a\rthursday\r\r\r\r\r\r",
+       {.FREQUENCY = "Weekly", .DAYOFWEEK = "THursday", .DAYNO = 4, .NAG = "N"}},
+      {"a\r0700\r\r\r\r", {.FREQUENCY = "Daily", .TIME = TimeAt(7, 0)}},
+      {"a\r\rt\r2\r1\r\r\r\r\r",
+       {.FREQUENCY = "sub-week", .DAY = 2, .DAYOFWEEK = "Tuesday", .DAYNO = 2, .W = 1, .NAG = "N"}},
+      {"a\r7/1/26\r\r1000\r5\r\r\r\r\r",
+       {.ORIGINDATE = DATE(7, 1, 2026),
+        .FREQUENCY = "Incrmntl",
+        .W = 5,
+        .INCREMENT = 1000,
+        .NAG = "N"}},
+  };
+  for (auto [keys, expected] : cases) {
+    SCOPED_TRACE(expected.FREQUENCY.Clipped());
+    expected.EVENT = "a";
+    Add(*expected.kind());
+    EXPECT_THAT(Screen(), HasSubstr("Adding a new record"));
+    Type(keys);
+    EXPECT_EQ(Saved(), expected);
+  }
+  EXPECT_EQ(Beeps(), 0);
+}
+
+TEST_F(EventForms, CtrlEnterSavesWhatTheFieldCodeWouldHaveDerived) {
+  Edit(dentist);
+  EXPECT_THAT(Screen(), HasSubstr("Editing an existing record"));
+  Type("\r9/2/26");
+  Press(Key::F2);
+  EXPECT_EQ(Saved(), EventOf(Kind::OneTime, "Dentist", DATE(9, 2, 2026)));
+
+  Add(Kind::Weekly);
+  Type("Bins\rfriday");
+  Press(Key::CtrlEnter);
+  EXPECT_EQ(Saved().DAYNO, 5);
+}
+
+TEST_F(EventForms, EscUndoesTheTypingThenGoesBackThenLeaves) {
+  Edit(dentist);
+  Type("\r1/1/30\x1b");
+  EXPECT_THAT(pc.Row(17), HasSubstr("08/31/26"));
+  Type("\x1bx");
+  EXPECT_THAT(pc.Row(16), HasSubstr("xDentist"));
+  Type("\x1b\x1b");
+  EXPECT_TRUE(Ended());
+  EXPECT_EQ(app->zuv.action, Action::Change);
+  EXPECT_THAT(StoredEvents(), ElementsAre(dentist));
+}
+
+TEST_F(EventForms, EveryWayOfCancellingWritesNothing) {
+  const std::function<void()> ways[] = {[&] { Press(Key::F7); }, [&] { Press(Key::Up); },
+                                        [&] { Click("Cancel"); },
+                                        [&] { Click("Notes", pc::Button::Right); }};
+  for (const auto& cancel : ways) {
+    Add(Kind::Daily);
+    Type("Never mind");
+    cancel();
+    EXPECT_TRUE(Ended());
+    EXPECT_EQ(app->zuv.action, Action::Add);
+  }
+  EXPECT_THAT(StoredEvents(), IsEmpty());
+}
+
+TEST_F(EventForms, OnlyEnterConfirmsADeletion) {
+  Edit(dentist, Action::Delete);
+  EXPECT_THAT(Screen(), HasSubstr("Press ENTER to DELETE"));
+  Press({Key::Up, Key::Del, Key::Down});
+  pc.ClickCell(21, 78);
+  EXPECT_EQ(Beeps(), 3);
+  EXPECT_EQ(StoredEvents().size(), 1U);
+  Press(Key::Enter);
+  EXPECT_TRUE(Ended());
+  EXPECT_THAT(StoredEvents(), IsEmpty());
+}
+
+TEST_F(EventForms, HelpAndStrayKeysKeepTheField) {
+  Add(Kind::Daily);
+  Type("a");
+  Click("Help");
+  EXPECT_THAT(Screen(), HasSubstr("Esc: close"));
+  Press({Key::Esc, Key::F3, Key::End});
+  EXPECT_EQ(Beeps(), 1);
+  Type("b");
+  Click("OK");
+  EXPECT_EQ(Saved().EVENT, "ab");
+}
+
+TEST_F(EventForms, OkStopsAtAnImpossibleDate) {
+  Edit(dentist);
+  Type("\r13/45/26");
+  Click("OK");
+  EXPECT_FALSE(Ended());
+  EXPECT_EQ(Beeps(), 1);
+  Type("12/24/26\r");
+  Click("OK");
+  EXPECT_EQ(Saved().EVENTDATE, DATE(12, 24, 2026));
+}
+
+TEST_F(EventForms, TheMouseReachesFieldsRadioItemsAndPickLists) {
+  Add(Kind::Weekly);
+  Type("Bins\r\r");
+  Click("SUnday");
+  Click("Y");
+  pc.ClickCell(19, 30);
+  Type("note");
+  Click("OK");
+  const Event saved = Saved();
+  EXPECT_EQ(saved.DAYOFWEEK, "SUnday");
+  EXPECT_EQ(saved.NAG, "Y");
+  EXPECT_EQ(saved.NOTES2, "note");
+}
+
+TEST_F(EventForms, APickListShowsOnlyWhenItIsNeededOrAskedFor) {
+  Add(Kind::SubWeekly);
+  Type("Club\rxyz\r");
+  EXPECT_THAT(Screen(), HasSubstr("Day of Week"));
+  Press({Key::Esc, Key::Enter, Key::Up, Key::Up, Key::Enter});
+  EXPECT_THAT(Screen(), HasSubstr("Event day: Saturday"));
+  Type("\r3");
+  Press(Key::F5);
+  EXPECT_THAT(Screen(), HasSubstr("Pick Week of Month"));
+  Press({Key::Down, Key::Enter, Key::F2});
+  EXPECT_EQ(Saved().DAY, 4);
+  EXPECT_EQ(Saved().DAYNO, 6);
+}
+
+TEST_F(EventForms, TheDateIsSteppedAndPicked) {
+  Edit(dentist);
+  Press({Key::Enter, Key::GrayPlus});
+  EXPECT_THAT(pc.Row(17), HasSubstr("09/01/26"));
+  Press({Key::GrayMinus, Key::F5});
+  EXPECT_THAT(pc.Row(8), HasSubstr("AUG 2026"));
+  Press({Key::PgDn, Key::CtrlPgDn, Key::Enter});
+  EXPECT_THAT(pc.Row(17), HasSubstr("09/30/27"));
+  Press({Key::F5, Key::Home, Key::Esc, Key::F5});
+  Click("Month -");
+  Click("17");
+  Press(Key::F2);
+  EXPECT_EQ(Saved().EVENTDATE, DATE(8, 17, 2027));
+  EXPECT_EQ(Beeps(), 0);
+}
+
+TEST_F(EventForms, APastDateBeepsButIsKeptWithItsCentury) {
+  const Event old = EventOf(Kind::OneTime, "Centenary", DATE(1, 1, 1901));
+  Edit(old);
+  Press({Key::Enter, Key::Enter, Key::F2});
+  EXPECT_EQ(Beeps(), 1);
+  EXPECT_EQ(Saved(), old);
+}
+
+}  // namespace
+}  // namespace reminder
