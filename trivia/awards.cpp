@@ -1,0 +1,87 @@
+#include "trivia/awards.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "trivia/text_lines.h"
+
+namespace trivia {
+namespace {
+
+constexpr int kLinesPerRecord = 12;
+constexpr int kLongestYear = 7;
+constexpr int kLongestText = 40;
+
+std::optional<int> FindAward(std::span<const TAwardRecord> records, std::string Award::*field,
+                             std::string_view text) {
+  const auto found = std::ranges::find_if(records, [&](const TAwardRecord& record) {
+    return std::ranges::find(record.pairs, text, field) != record.pairs.end();
+  });
+  if (found == records.end()) return std::nullopt;
+  return found - records.begin();
+}
+
+std::string_view VocalAwardOf(std::string_view year) {
+  if (year < "1967") return "Best Vocal";
+  if (year == "1968") return "Best Contemporary Pop Vocal";
+  if (year < "1971") return "Best Vocal Contemporary";
+  return "Best Pop Vocal";
+}
+
+}  // namespace
+
+std::vector<TAwardRecord> ParseAwards(std::string_view text, int count) {
+  std::vector<std::string> lines = TextLines(text);
+  lines.resize(count * kLinesPerRecord);
+  std::vector<TAwardRecord> records(count);
+  auto line = lines.begin();
+  for (TAwardRecord& record : records) {
+    record.Year = line++->substr(0, kLongestYear);
+    for (Award& award : record.pairs) {
+      award.Person = line++->substr(0, kLongestText);
+      award.Title = line++->substr(0, kLongestText);
+    }
+    ++line;
+  }
+  return records;
+}
+
+std::optional<AwardData> LoadAwardData(const pc::Files& files) {
+  try {
+    AwardData data;
+    data.AwardYears = ParseAwards(files.ReadText("laurel.dat"), kAwardYears);
+    data.VideoYears = ParseAwards(files.ReadText("mtv.dat"), kVideoYears);
+    return data;
+  } catch (const pc::FileError&) {
+    return std::nullopt;
+  }
+}
+
+std::string VocalAwardName(std::string_view year, int pair) {
+  return std::string(VocalAwardOf(year)) + (pair == kFemaleVocal ? " (female)" : " (male)");
+}
+
+std::string OrdinalText(int number) {
+  const int last_digit = number / 10 == 1 ? 0 : number % 10;
+  if (last_digit == 1) return std::to_string(number) + "st ";
+  return std::to_string(number) + (last_digit == 2 || last_digit == 3 ? "d " : "th ");
+}
+
+std::optional<int> FindPerson(std::span<const TAwardRecord> records, std::string_view person) {
+  std::string capitalised(person);
+  if (!person.empty()) capitalised[0] = std::toupper(static_cast<unsigned char>(person[0]));
+  return FindAward(records, &Award::Person, capitalised);
+}
+
+std::optional<int> FindTitle(std::span<const TAwardRecord> records, std::string_view title) {
+  return FindAward(records, &Award::Title, title);
+}
+
+std::optional<int> FindYear(std::span<const TAwardRecord> records, std::string_view year) {
+  constexpr std::size_t kYearDigits = 4;
+  if (year.size() != kYearDigits) return std::nullopt;
+  const auto all_but_last = records.first(records.size() - 1);
+  return std::ranges::find(all_but_last, year, &TAwardRecord::Year) - all_but_last.begin();
+}
+
+}  // namespace trivia

@@ -1,0 +1,99 @@
+#include "trivia/music.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "platform/sound/cmf.h"
+#include "trivia/little_endian.h"
+
+namespace trivia {
+namespace {
+
+/// Where a song's header keeps its words.
+enum Offset : std::size_t {
+  kInstrumentBlock = 0x06,
+  kMusicBlock = 0x08,
+  kTicksPerSecond = 0x0C,
+  kInstrumentCount = 0x24,
+  kHeaderSize = 0x26,
+};
+
+constexpr std::string_view kSignature = "CTMF";
+constexpr std::size_t kLargestSong = 640 * 1024;
+
+bool IsCmf(std::span<const std::uint8_t> song) {
+  const auto inside = [&](Offset offset) { return WordAt(song, offset) < std::ssize(song); };
+  return song.size() >= kHeaderSize &&
+         std::ranges::equal(song.first(kSignature.size()), kSignature) &&
+         inside(kInstrumentBlock) && inside(kMusicBlock) && WordAt(song, kTicksPerSecond) != 0;
+}
+
+std::string_view TextOf(MusicError error) {
+  switch (error) {
+    case MusicError::ResetFailed: break;
+    case MusicError::FileNotFound: return " CMF file not found ";
+    case MusicError::NoMemory: return " No memory free for CMF file ";
+    case MusicError::NotCmf: return " File not in CMF format ";
+    case MusicError::TooManyInstruments: return " Too many instruments defined ";
+    case MusicError::PlayFailed: return " CMF data could not be played ";
+    case MusicError::StopFailed: return " CMF data could not be stopped ";
+  }
+  return "";
+}
+
+}  // namespace
+
+void Music::InitFmDriver() {
+  driver_.emplace(machine_.mixer);
+  if (driver_->Answers() && driver_->Reset()) {
+    driver_->SetStatusByte(&music_status_);
+  } else {
+    driver_.reset();
+  }
+}
+
+void Music::PlayMusic(Song song) {
+  if (!MusicOn()) return;
+  LoadCmfFile(kSongFiles[static_cast<int>(song)]);
+  driver_->Transpose(0);
+  PlayCmf();
+}
+
+void Music::KeepMusicPlaying() {
+  if (!current_song_.empty() && music_status_ == 0) PlayCmf();
+}
+
+void Music::StopMusic() {
+  if (music_status_ != 0) {
+    if (!driver_->Stop()) MusicFatal(MusicError::StopFailed);
+    if (!driver_->Reset()) MusicFatal(MusicError::ResetFailed);
+  }
+  current_song_.clear();
+}
+
+void Music::LoadCmfFile(std::string_view name) {
+  const pc::Files& files = machine_.files;
+  const std::optional<std::filesystem::path> path = files.Find(name);
+  if (!path || !files.CanRead(name)) MusicFatal(MusicError::FileNotFound);
+  if (std::filesystem::file_size(*path) > kLargestSong) MusicFatal(MusicError::NoMemory);
+  current_song_ = files.Read(name);
+  if (!IsCmf(current_song_)) MusicFatal(MusicError::NotCmf);
+}
+
+void Music::PlayCmf() {
+  const std::span<const std::uint8_t> song = current_song_;
+  driver_->SetClockRate(sound::kTimerHertz / WordAt(song, kTicksPerSecond));
+  const int instruments = WordAt(song, kInstrumentCount);
+  if (instruments > sound::cmf::kMostInstruments) MusicFatal(MusicError::TooManyInstruments);
+  driver_->SetInstruments(instruments, song.subspan(WordAt(song, kInstrumentBlock)));
+  if (!driver_->Play(song.subspan(WordAt(song, kMusicBlock)))) MusicFatal(MusicError::PlayFailed);
+}
+
+void Music::MusicFatal(MusicError error) {
+  const int number = static_cast<int>(error);
+  machine_.console.WriteLine(fmt::format(" Error #{:3}: {}", number, TextOf(error)));
+  throw pc::Exit{number};
+}
+
+}  // namespace trivia
