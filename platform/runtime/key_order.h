@@ -1,11 +1,11 @@
 // The keys of an open data file.
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/runtime/data_file.h"
@@ -18,7 +18,9 @@ struct KeyPlace {
   std::string value;
   std::int64_t number = 0;
 
-  auto operator<=>(const KeyPlace&) const = default;
+  bool operator<(const KeyPlace& other) const {
+    return std::tie(value, number) < std::tie(other.value, other.number);
+  }
 };
 
 /// One ascending order over a data file's records.
