@@ -15,7 +15,7 @@ using runtime::Characters;
 using runtime::Colours;
 using runtime::Digits;
 using runtime::kDate;
-using runtime::operator""_cp;
+using namespace runtime::literals;
 using enum pc::Colour;
 
 constexpr int kBottomRow = 21;

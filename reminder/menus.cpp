@@ -13,7 +13,7 @@ using pc::Position;
 using runtime::Box;
 using runtime::Colours;
 using runtime::kColumns;
-using runtime::operator""_cp;
+using namespace runtime::literals;
 using toolkit::Menu;
 using toolkit::OptionColours;
 using enum pc::Colour;

@@ -8,7 +8,7 @@ namespace {
 
 using runtime::Colour;
 using runtime::Colours;
-using runtime::operator""_cp;
+using namespace runtime::literals;
 
 constexpr Colours kName{Colour::Yellow, Colour::Magenta};
 

@@ -7,7 +7,7 @@
 
 namespace runtime {
 
-std::string operator""_cp(const char* utf8, std::size_t size) {
+std::string literals::operator""_cp(const char* utf8, std::size_t size) {
   return host::FromUtf8({utf8, size});
 }
 

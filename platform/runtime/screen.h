@@ -37,8 +37,12 @@ struct Colours {
 /// For each colour, the one that is really used.
 using ColourMap = std::array<Colour, pc::kColours>;
 
+inline namespace literals {
+
 /// A text in the screen's character set, written in the source as it looks: `"┌─┐"_cp`.
 std::string operator""_cp(const char* utf8, std::size_t size);
+
+}  // namespace literals
 
 /// Every operation notes the area that it touched as the output area, beside which the next window
 /// without a place of its own opens. Where no colours are given, the cells keep theirs.

@@ -17,7 +17,9 @@ struct Activation {
   std::string name;
   int id = 0;
 
-  auto operator<=>(const Activation&) const = default;
+  bool operator<(const Activation& other) const {
+    return name != other.name ? name < other.name : id < other.id;
+  }
 };
 
 struct FileQueues {

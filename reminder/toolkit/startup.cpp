@@ -40,7 +40,7 @@ void InstallAliases(runtime::AliasTable& aliases) {
 std::string DrawSpoolName(pc::Machine& machine) {
   constexpr int kMostDraws = 100'000;
   for (int draw = 0; draw < kMostDraws; ++draw) {
-    const std::string name = "ZUV" + std::to_string(machine.random.Between(1000, 9999)) + ".TMP";
+    std::string name = "ZUV" + std::to_string(machine.random.Between(1000, 9999)) + ".TMP";
     std::error_code error;
     const auto status = std::filesystem::symlink_status(machine.files.PathOf(name), error);
     if (!std::filesystem::exists(status)) return name;
