@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
+#include <vector>
 
 namespace host {
 
@@ -61,6 +63,9 @@ Keystroke Pressed(Scan key, Modifier modifier = Modifier::None);
 
 /// The keystroke that types a character. It has no modifier, even for a capital.
 Keystroke Typed(char character);
+
+/// The keystrokes that type a UTF-8 text. A character that no key of the PC types is left out.
+std::vector<Keystroke> TypedText(std::string_view utf8);
 
 /// Ctrl with a letter of either case or with one of `2 6 - [ \ ]`. Any other key gives
 /// `Keystroke{}`, which no keyboard sends.

@@ -78,10 +78,13 @@ class ScriptedHost : public host::Host {
   virtual void ScriptGrew() {}
   /// The program wants input and the script is empty; it may be filled now.
   virtual void ScriptEnded() {}
+  /// Forgets the steps that no program has taken.
+  void DropScript();
 
  private:
   using Step = std::variant<host::Event, host::Duration>;
 
+  std::optional<host::Event> NextStep(host::Instant deadline);
   void MoveClockTo(host::Instant time);
 
   std::deque<Step> script_;

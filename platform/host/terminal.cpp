@@ -1,0 +1,223 @@
+#include "platform/host/terminal.h"
+
+#define NCURSES_NOMACROS
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <clocale>
+#include <csignal>
+#include <cstdlib>
+
+#include "platform/host/code_page.h"
+#include "platform/host/real_host.h"
+#include "platform/host/terminal_input.h"
+
+namespace host {
+namespace {
+
+/// How long the rest of a sequence may take before its first byte counts as the Esc key.
+constexpr std::chrono::milliseconds kEscapeDelay{25};
+
+/// Mouse reports with moves, in the long form, and shift keys for those that would lose them.
+constexpr std::string_view kReportsOn = "\x1b[?1000h\x1b[?1003h\x1b[?1006h\x1b[>4;1m";
+constexpr std::string_view kReportsOff = "\x1b[>4m\x1b[?1006l\x1b[?1003l\x1b[?1000l";
+constexpr std::string_view kPlainScreen = "\x1b[m\x1b[?25h\x1b[?1049l";
+
+constexpr int kBright = 8;
+constexpr int kBackgrounds = 8;
+
+void Send(std::string_view sequence) {
+  [[maybe_unused]] const ssize_t sent = write(STDOUT_FILENO, sequence.data(), sequence.size());
+}
+
+termios users_modes;
+
+/// A crash runs no destructor, and ncurses cannot be called from a signal handler.
+void RestoreAndDie(int signal) {
+  Send(kReportsOff);
+  Send(kPlainScreen);
+  tcsetattr(STDIN_FILENO, TCSANOW, &users_modes);
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+/// The nearest colour of the 6 x 6 x 6 cube, which no terminal's theme changes.
+int CubeColour(Rgb colour) {
+  const auto level = [](int light) { return light < 48 ? 0 : std::max(1, (light - 35) / 40); };
+  return 16 + 36 * level(colour.red) + 6 * level(colour.green) + level(colour.blue);
+}
+
+/// A terminal numbers its colours with red and blue the other way round.
+int BasicColour(int colour) { return (colour & 0b1010) | (colour & 1) << 2 | (colour & 4) >> 2; }
+
+short PairOf(int foreground, int background) {
+  return static_cast<short>(1 + foreground * kBackgrounds + background);
+}
+
+class Terminal : public RealHost {
+ public:
+  Terminal() {
+    if (isatty(STDIN_FILENO) == 0 || isatty(STDOUT_FILENO) == 0) throw Unavailable("no terminal");
+    std::setlocale(LC_CTYPE, "");
+    if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
+    tcgetattr(STDIN_FILENO, &users_modes);
+    OpenScreen();
+    for (const int signal : {SIGQUIT, SIGILL, SIGABRT, SIGFPE, SIGSEGV, SIGBUS}) {
+      std::signal(signal, RestoreAndDie);
+    }
+    raw();
+    noecho();
+    nonl();
+    typeahead(-1);
+    start_color();
+    use_default_colors();
+    Resume();
+  }
+
+  ~Terminal() override {
+    Terminal::Suspend();
+    tcflush(STDIN_FILENO, TCIFLUSH);  // A late mouse report would land on the shell's prompt.
+    delscreen(screen_);
+    RealHost::Print(printed_);
+  }
+
+  void Show(const Frame& frame) override {
+    if (const auto* text = std::get_if<TextFrame>(&frame)) frame_ = *text;
+    Draw();
+  }
+
+  // A terminal's pointer can be neither hidden nor moved.
+  void YieldPointer() override {}
+  void PlacePointer(Point /*at*/) override {}
+
+  /// Standard output is the screen, so the lines wait until it is the user's again.
+  void Print(std::string_view text) override { printed_ += text; }
+
+  void Suspend() override {
+    Send(kReportsOff);
+    endwin();
+  }
+
+  void Resume() final {
+    Draw();
+    Send(kReportsOn);
+  }
+
+ private:
+  void OpenScreen() {
+    screen_ = newterm(nullptr, stdout, stdin);
+    if (screen_ != nullptr && tigetstr("cup") != nullptr) return;
+    if (screen_ != nullptr) {
+      endwin();
+      delscreen(screen_);
+    }
+    throw Unavailable("no terminal that can show a full screen (see TERM)");
+  }
+
+  bool CanShow() const final { return LINES >= kTextRows && COLS >= kTextColumns; }
+
+  void Collect(std::chrono::milliseconds limit) override {
+    if (input_.Unfinished()) limit = std::min(limit, kEscapeDelay);
+    pollfd keyboard{.fd = STDIN_FILENO, .events = POLLIN};
+    if (poll(&keyboard, 1, static_cast<int>(limit.count())) > 0) {
+      Read();
+    } else if (input_.Unfinished() && Now() - last_read_ >= kEscapeDelay) {
+      QueueAll(input_.Finish());
+    }
+    FollowSize();
+  }
+
+  void Read() {
+    std::array<char, 4096> bytes{};
+    const ssize_t count = read(STDIN_FILENO, bytes.data(), bytes.size());
+    last_read_ = Now();
+    if (count > 0) {
+      QueueAll(input_.Feed({bytes.data(), static_cast<std::size_t>(count)}));
+    } else if (count == 0 || (errno != EINTR && errno != EAGAIN)) {
+      Queue(BreakEvent{});
+    }
+  }
+
+  /// Nobody works a screen that cannot be seen; Ctrl-C still counts.
+  void QueueAll(const std::vector<Event>& events) {
+    for (const Event& event : events) {
+      if (CanShow() || std::holds_alternative<BreakEvent>(event)) Queue(event);
+    }
+  }
+
+  void FollowSize() {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0) return;
+    if (size.ws_row == LINES && size.ws_col == COLS) return;
+    resize_term(size.ws_row, size.ws_col);
+    clearok(curscr, TRUE);
+    Draw();
+  }
+
+  void Draw() {
+    werase(stdscr);
+    if (CanShow()) {
+      DrawCells();
+    } else {
+      mvwprintw(stdscr, 0, 0, "Please enlarge the terminal to %d x %d; it is %d x %d.",
+                kTextColumns, kTextRows, COLS, LINES);
+    }
+    const std::optional<TextCursor> cursor = CanShow() ? frame_.cursor : std::nullopt;
+    if (cursor) wmove(stdscr, cursor->cell / kTextColumns, cursor->cell % kTextColumns);
+    curs_set(cursor ? 1 : 0);
+    wrefresh(stdscr);
+  }
+
+  void DrawCells() {
+    if (palette_ != frame_.palette) MakePairs();
+    for (int index = 0; index < kTextRows * kTextColumns; ++index) {
+      const Cell cell = frame_.cells[index];
+      const wchar_t text[] = {static_cast<wchar_t>(ToUnicode(cell.character)), L'\0'};
+      attr_t style = cell.Blinks() ? A_BLINK : A_NORMAL;
+      int foreground = cell.Foreground();
+      if (Foregrounds() == kBright && foreground >= kBright) {
+        style |= A_BOLD;
+        foreground -= kBright;
+      }
+      if (!has_colors() && cell.Background() > foreground) style |= A_REVERSE;
+      cchar_t styled;
+      setcchar(&styled, text, style, PairOf(foreground, cell.Background()), nullptr);
+      mvwadd_wch(stdscr, index / kTextColumns, index % kTextColumns, &styled);
+    }
+  }
+
+  /// A terminal of eight colours shows the bright ones as bold.
+  static int Foregrounds() { return COLORS >= 2 * kBright ? 2 * kBright : kBright; }
+
+  void MakePairs() {
+    palette_ = frame_.palette;
+    const auto shown = [&](int colour) {
+      return static_cast<short>(COLORS == 256 ? CubeColour(frame_.palette[colour])
+                                              : BasicColour(colour));
+    };
+    for (int foreground = 0; foreground < Foregrounds(); ++foreground) {
+      for (int background = 0; background < kBackgrounds; ++background) {
+        init_pair(PairOf(foreground, background), shown(foreground), shown(background));
+      }
+    }
+  }
+
+  SCREEN* screen_ = nullptr;
+  TextFrame frame_;
+  std::optional<Palette> palette_;  ///< The one that the colour pairs were made for.
+  TerminalInput input_;
+  Instant last_read_;
+  std::string printed_;
+};
+
+}  // namespace
+
+std::unique_ptr<Host> OpenTerminal() { return std::make_unique<Terminal>(); }
+
+}  // namespace host

@@ -1,0 +1,160 @@
+#include "platform/pc/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <utility>
+
+#include "platform/host/code_page.h"
+#include "platform/pc/descriptor.h"
+
+namespace pc {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr mode_t kAnyoneMayWrite = 0666;
+
+/// Turns a system call's failure into a `FileError`.
+void Check(bool succeeded, const fs::path& path) {
+  if (!succeeded) throw FileError(path.filename().string(), {errno, std::generic_category()});
+}
+
+bool IsOnDriveC(std::string_view name) {
+  return name.size() > 2 && (name[0] == 'c' || name[0] == 'C') && name[1] == ':' &&
+         (name[2] == '\\' || name[2] == '/');
+}
+
+fs::path HostName(std::string_view name) {
+  std::string text = host::ToUtf8(name);
+  std::ranges::replace(text, '\\', '/');
+  return text;
+}
+
+void WriteNew(const fs::path& path, const fs::path& named, std::span<const std::uint8_t> bytes,
+              mode_t mode) {
+  unlink(path.c_str());
+  const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode));
+  Check(file.IsOpen(), named);
+  while (!bytes.empty()) {
+    const ssize_t written = write(file.number(), bytes.data(), bytes.size());
+    Check(written > 0, named);
+    bytes = bytes.subspan(written);
+  }
+  Check(fsync(file.number()) == 0, named);
+}
+
+/// Makes a rename last. Not every file system can, and the file is whole either way.
+void FlushFolderOf(const fs::path& path) {
+  const fs::path folder = fs::absolute(path).parent_path();
+  const Descriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.IsOpen()) fsync(directory.number());
+}
+
+}  // namespace
+
+FileError::FileError(std::string_view name, std::error_code code)
+    : FileError(name, code.message()) {
+  code_ = code;
+}
+
+FileError::FileError(std::string_view name, std::string_view reason)
+    : std::runtime_error(std::string(name) + ": " + std::string(reason)) {}
+
+Files::Files(fs::path current, fs::path shipped, fs::path drive_c)
+    : current_(std::move(current)), shipped_(std::move(shipped)), drive_c_(std::move(drive_c)) {}
+
+fs::path Files::PathOf(std::string_view name) const {
+  if (!IsOnDriveC(name)) return current_ / HostName(name);
+  // Above the root of a drive is that root again.
+  return drive_c_ / HostName(name.substr(2)).lexically_normal().relative_path();
+}
+
+std::optional<fs::path> Files::Find(std::string_view name) const {
+  if (name.empty()) return std::nullopt;
+  std::error_code ignored;
+  const fs::path own = PathOf(name);
+  if (fs::status(own, ignored).type() != fs::file_type::not_found) return own;
+  const fs::path shipped = shipped_ / HostName(name);
+  if (!IsOnDriveC(name) && fs::exists(shipped, ignored)) return shipped;
+  return std::nullopt;
+}
+
+bool Files::CanRead(std::string_view name) const {
+  const std::optional<fs::path> path = Find(name);
+  std::error_code ignored;
+  return path && fs::is_regular_file(*path, ignored) && access(path->c_str(), R_OK) == 0;
+}
+
+Bytes Files::Read(std::string_view name) const {
+  return ReadFile(Find(name).value_or(PathOf(name)));
+}
+
+std::string Files::ReadText(std::string_view name) const {
+  const Bytes bytes = Read(name);
+  return {bytes.begin(), bytes.end()};
+}
+
+void Files::Replace(std::string_view name, std::span<const std::uint8_t> bytes) const {
+  ReplaceFile(PathOf(name), bytes);
+}
+
+void Files::Replace(std::string_view name, std::string_view text) const {
+  Replace(name, Bytes(text.begin(), text.end()));
+}
+
+std::error_code Files::MakeDirectory(std::string_view name) const {
+  std::error_code error;
+  if (IsOnDriveC(name)) fs::create_directories(drive_c_, error);
+  if (!error && mkdir(PathOf(name).c_str(), ACCESSPERMS) != 0) {
+    error = {errno, std::generic_category()};
+  }
+  return error;
+}
+
+Bytes ReadFile(const fs::path& path) {
+  // Without O_NONBLOCK, opening a named pipe would wait for a writer.
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  struct stat status {};
+  Check(file.IsOpen() && fstat(file.number(), &status) == 0, path);
+  if (!S_ISREG(status.st_mode)) throw FileError(path.filename().string(), "Not a file");
+
+  Bytes bytes;
+  std::array<std::uint8_t, 65536> block;
+  while (const ssize_t count = read(file.number(), block.data(), block.size())) {
+    Check(count > 0, path);
+    bytes.insert(bytes.end(), block.begin(), block.begin() + count);
+  }
+  return bytes;
+}
+
+void ReplaceFile(const fs::path& path, std::span<const std::uint8_t> bytes,
+                 std::optional<fs::perms> permissions) {
+  std::error_code missing;
+  fs::path target = fs::canonical(path, missing);  // A link stays a link.
+  mode_t mode = kAnyoneMayWrite;
+  if (missing) {
+    target = path;
+  } else {
+    struct stat old {};
+    Check(stat(target.c_str(), &old) == 0 && access(target.c_str(), W_OK) == 0, path);
+    if (!S_ISREG(old.st_mode)) throw FileError(path.filename().string(), "Not a file");
+    mode = old.st_mode & ACCESSPERMS;
+  }
+  if (permissions) mode = static_cast<mode_t>(*permissions);
+
+  const fs::path draft = target.string() + "." + std::to_string(getpid()) + ".new";
+  try {
+    WriteNew(draft, path, bytes, mode);
+    Check(rename(draft.c_str(), target.c_str()) == 0, path);
+  } catch (const FileError&) {
+    unlink(draft.c_str());
+    throw;
+  }
+  FlushFolderOf(target);
+}
+
+}  // namespace pc
