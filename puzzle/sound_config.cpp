@@ -1,0 +1,43 @@
+#include "puzzle/sound_config.h"
+
+#include <sstream>
+#include <string>
+
+#include "puzzle/file_names.h"
+#include "puzzle/keys.h"
+
+namespace puzzle {
+namespace {
+
+/// Only the second line counts.
+bool SaysOn(const std::string& config) {
+  std::istringstream lines(config);
+  std::string heading;
+  std::string value;
+  std::getline(std::getline(lines, heading), value);
+  return value == "on" || value == "on\r";
+}
+
+bool AskForSound(pc::Machine& machine) {
+  machine.console.WriteLine("Choose sound:");
+  machine.console.WriteLine("0 - no sound whatsoever");
+  machine.console.WriteLine(
+      "1 - well yeah, I think I have a Soundblasterish thing or something like that");
+  return Keys(machine).NextKeyOf("01") == '1';
+}
+
+}  // namespace
+
+bool ReadSoundConfig(pc::Machine& machine) {
+  const pc::Files& files = machine.files;
+  if (files.CanRead(kConfigFile)) return SaysOn(files.ReadText(kConfigFile));
+
+  // They may be there already; any other failure shows when the file is written.
+  files.MakeDirectory(kMakerDirectory);
+  files.MakeDirectory(kGameDirectory);
+  const bool on = AskForSound(machine);
+  files.Replace(kConfigFile, on ? "sound=\r\non\r\ndma=\r\n7\r\n" : "sound=\r\noff\r\n");
+  return on;
+}
+
+}  // namespace puzzle

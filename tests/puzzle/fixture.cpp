@@ -1,0 +1,72 @@
+#include "tests/puzzle/fixture.h"
+
+#include "puzzle/program.h"
+
+namespace puzzle {
+
+void HolmfeldTest::Start() {
+  pc.Start([this](pc::Machine& machine) {
+    Holmfeld state{machine};
+    app = &state;
+    PastureMain(state);
+  });
+}
+
+void HolmfeldTest::OpenMenu(bool with_sound) {
+  Start();
+  pc.Type(with_sound ? "1 " : "0 ");
+}
+
+void HolmfeldTest::Restart() {
+  pc.Reboot();
+  Start();
+  pc.Type(" ");
+}
+
+void HolmfeldTest::Make(Move move) {
+  using host::Scan;
+  if (move.with_lid) pc.Type("\r");
+  if (move.step.x != 0) pc.Press(move.step.x > 0 ? Scan::Right : Scan::Left);
+  if (move.step.y != 0) pc.Press(move.step.y > 0 ? Scan::Down : Scan::Up);
+}
+
+void HolmfeldTest::WinLevel() {
+  while (game().LevelState == Outcome::Playing) Make(BestMove(game()));
+}
+
+void HolmfeldTest::WinOneLevelAndGiveUp() {
+  WinLevel();
+  pc.Type(" \x1by ");
+}
+
+bool HolmfeldTest::Shows(const Label& label) {
+  pc::Video video(pc::Adapter::Vga);
+  graphics::Canvas stencil(video);
+  pc::Random random(1);
+  const int end = Lettering(stencil, random).DrawLayer(label, label.at, {Ink::Cream, Ink::Cream});
+  const host::Picture screen = pc.Picture();
+  const Shading face = label.style.tint.face;
+  for (int y = label.at.y; y < label.at.y + 40; ++y) {
+    for (int x = label.at.x; x < end; ++x) {
+      if (stencil.Pixel({x, y}) == pc::Colour::Black) continue;
+      const auto ink = static_cast<Ink>(screen.At(x, y));
+      if (ink != face.colour1 && ink != face.colour2) return false;
+    }
+  }
+  return true;
+}
+
+bool HolmfeldTest::Shows(Point at, const graphics::Image& image) {
+  return app->canvas.GetImage({at.x, at.y, at.x + image.width() - 1, at.y + image.height() - 1}) ==
+         image;
+}
+
+bool HolmfeldTest::ShowsCell(Place at, Cell cell) {
+  return Shows(CornerOf(at), images().CellImages[static_cast<int>(cell)]);
+}
+
+bool HolmfeldTest::ShowsWalker(Place at, Cell cell) {
+  return Shows(CornerOf(at), images().PlayerImages[static_cast<int>(cell)]);
+}
+
+}  // namespace puzzle

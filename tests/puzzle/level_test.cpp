@@ -1,0 +1,133 @@
+// Playing levels in the whole program.
+#include <chrono>
+
+#include "tests/puzzle/fixture.h"
+
+namespace puzzle {
+namespace {
+
+using host::Scan;
+using namespace std::chrono_literals;
+
+/// The first level of the small pasture, with its three holes moved to known places.
+class Level : public HolmfeldTest {
+ protected:
+  void SetUp() override {
+    OpenMenu();
+    pc.Type("1");
+    game().pasture = Pasture(8);
+    for (const Place hole : {Place{2, 0}, Place{2, 1}, Place{7, 7}}) {
+      game().pasture.Set(hole, Cell::Hole);
+    }
+    game().pasture.PostSigns();
+  }
+
+  bool MessageIsCovered() {
+    return Shows({480, 320}, app->images.BackgroundTile) &&
+           Shows({560, 320}, app->images.BackgroundTile);
+  }
+};
+
+TEST_F(Level, WalkingUncoversOnlyTheCellsWalkedOn) {
+  EXPECT_TRUE(ShowsWalker({0, 0}, Cell::Plain));
+  pc.Press(Scan::Up);
+  pc.Press(Scan::Right);
+  EXPECT_TRUE(ShowsWalker({1, 0}, Sign(2)));
+  pc.Type("2P4");  // The digits walk too, and P has the code of Down.
+  EXPECT_TRUE(ShowsWalker({0, 2}, Cell::Plain));
+  EXPECT_TRUE(ShowsCell({1, 0}, Sign(2)));
+  EXPECT_TRUE(ShowsCell({1, 2}, Sign(1)));
+  EXPECT_TRUE(ShowsCell({2, 0}, Cell::Plain));
+}
+
+TEST_F(Level, TheLidInHandBlinksUntilItIsPutAway) {
+  pc.Type("\r");
+  EXPECT_TRUE(Shows({"cover", kTextLarge, {500, 330}}));
+  EXPECT_TRUE(ShowsWalker({0, 0}, Cell::Lid));
+  pc.Pass(250ms);
+  EXPECT_TRUE(ShowsWalker({0, 0}, Cell::Plain));
+  pc.Pass(200ms);
+  EXPECT_TRUE(ShowsWalker({0, 0}, Cell::Lid));
+
+  pc.Press(Scan::Left);
+  EXPECT_TRUE(MessageIsCovered());
+  pc.Type("\x1b");
+  EXPECT_TRUE(ShowsWalker({0, 0}, Cell::Plain));
+  EXPECT_TRUE(MessageIsCovered());
+  pc.Press(Scan::Down);
+  EXPECT_EQ(game().LidsLeft, 3);
+}
+
+TEST_F(Level, CoveringEveryHoleLeadsToTheNext) {
+  pc.Type("6\r6");
+  EXPECT_TRUE(ShowsWalker({2, 0}, Cell::Lid));
+  EXPECT_TRUE(Shows({"2", kTextLargeLit, {530, 88}}));
+  EXPECT_TRUE(Shows({"5", kTextLargeLit, {530, 208}}));
+  WinLevel();
+  EXPECT_TRUE(Shows({"ready!", kTextLargeLit, {500, 360}}));
+  pc.Type("@");
+  EXPECT_EQ(game().Level, 1);
+  pc.Type(" ");
+  EXPECT_TRUE(Shows({"2", kTextLargeLit, {530, 28}}));
+  EXPECT_TRUE(Shows({"6", kTextLargeLit, {530, 88}}));
+  EXPECT_TRUE(Shows({"7", kTextLargeLit, {530, 148}}));
+  EXPECT_TRUE(ShowsCell({2, 0}, Cell::Plain));
+}
+
+TEST_F(Level, AFallRevealsThePasture) {
+  pc.Type("66");
+  EXPECT_TRUE(Shows({"whoops!", kTextLarge, {500, 330}}));
+  EXPECT_TRUE(ShowsWalker({2, 0}, Cell::Hole));
+  EXPECT_TRUE(ShowsCell({7, 7}, Cell::Hole));
+  EXPECT_TRUE(ShowsCell({6, 6}, Sign(1)));
+  pc.Type(" ");
+  EXPECT_TRUE(Shows({"play again?", kTextLarge, {445, 435}}));
+}
+
+TEST_F(Level, AWastedLidEndsIt) {
+  pc.Type("\r6");
+  EXPECT_TRUE(Shows({"uh-oh...", kTextLarge, {500, 330}}));
+  EXPECT_TRUE(ShowsWalker({1, 0}, Sign(2)));
+}
+
+TEST_F(Level, GivingUpIsAskedFirst) {
+  pc.Type(
+      "\x1b"
+      "6");
+  EXPECT_TRUE(Shows({"quit?", kTextLarge, {500, 360}}));
+  pc.Type("n");
+  EXPECT_TRUE(MessageIsCovered());
+  pc.Type("\x1bJ");
+  EXPECT_TRUE(Shows({"so soon?", kTextLarge, {500, 360}}));
+}
+
+TEST_F(Level, HelpComesAndGoesAndWithoutSoundF2DoesNothing) {
+  pc.Press(Scan::F1);
+  EXPECT_TRUE(Shows({"and ENTER to cover a hole.", kTextSmallLit, {485, 420}}));
+  pc.Press(Scan::Down);
+  EXPECT_EQ(game().walker, Place{});
+  EXPECT_TRUE(MessageIsCovered());
+  EXPECT_TRUE(Shows({"F1-help  Esc-quit", kTextSmallLit, {525, 465}}));
+
+  const host::Instant before = pc.Now();
+  pc.Press(Scan::F2);
+  EXPECT_EQ(pc.Now(), before);
+}
+
+/// The levels between are played in the test of the rules, which draws nothing and so is quick.
+TEST_F(HolmfeldTest, LevelThirtyOfEverySizeCanBeWonAndItsScoreEntersTheTable) {
+  OpenMenu();
+  for (const PastureSize& size : kPastureSizes) {
+    pc.Type(std::to_string(size.number));
+    WinLevel();
+    game().Level = 29;
+    game().Score = 32000;
+    pc.Type(" ");
+    WinOneLevelAndGiveUp();
+    pc.Type("Ace\ry");
+    EXPECT_EQ(ReadScoreTables(files())[size.number - 1].At(1), (ScoreEntry{"Ace", 31, 32767}));
+  }
+}
+
+}  // namespace
+}  // namespace puzzle

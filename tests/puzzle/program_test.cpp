@@ -1,0 +1,154 @@
+// The program around its levels: start, intro, menu, score tables, music and the ways to end.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+
+#include "puzzle/file_names.h"
+#include "tests/puzzle/fixture.h"
+
+namespace puzzle {
+namespace {
+
+using host::Scan;
+using testing::AllOf;
+using testing::HasSubstr;
+using namespace std::chrono_literals;
+
+constexpr Label kChoose{"Choose:", kTextLargeLit, {220, 90}};
+constexpr Label kPlayAgain{"play again?", kTextLarge, {445, 435}};
+
+class Program : public HolmfeldTest {
+ protected:
+  /// Fills the small pasture's table so that the 15 points of its first level earn `place`.
+  void LeaveRoomAt(int place) {
+    ScoreTables tables;
+    std::fill_n(tables[0].entries.begin(), place - 1, ScoreEntry{"Old", 2, 15});
+    WriteScoreTables(files(), tables);
+  }
+
+  /// The loudest sample of the next half second.
+  float Listen() {
+    pc.recording.clear();
+    pc.Pass(500ms);
+    float peak = 0;
+    for (const host::Sample& sample : pc.recording) peak = std::max(peak, std::abs(sample.left));
+    return peak;
+  }
+};
+
+TEST_F(Program, TheIntroTilesTheScreenAndItsKeyReachesTheMenu) {
+  Start();
+  pc.Type("0");
+  const graphics::Image rest = LoadIntroFrames(files()).back();
+  EXPECT_TRUE(Shows({70, 340}, rest));
+  EXPECT_EQ(app->canvas.Pixel({0, 0}), rest.Pixel(30, 60));
+  EXPECT_EQ(app->canvas.Pixel({639, 479}), rest.Pixel(69, 39));
+  EXPECT_EQ(pc.machine().video.colours.Dac(20), (pc::DacColour{16, 16, 48}));
+
+  pc.Type("5");
+  EXPECT_TRUE(Shows({"there is a hole.", kTextMediumLitNear, {10, 175}}));
+  EXPECT_TRUE(Shows({"If you change your mind just press Esc.", kTextMediumLitNear, {10, 375}}));
+  pc.Type(" ");
+  EXPECT_TRUE(Shows(kChoose));
+  EXPECT_EQ(pc.machine().video.colours.Dac(20), (pc::DacColour{40, 20, 0}));
+}
+
+TEST_F(Program, ANameInTheTableOutlastsARestartButNotAReset) {
+  OpenMenu();
+  pc.Type("2");
+  WinOneLevelAndGiveUp();
+  pc.Type("\bAd!x\ba Lovelace");
+  EXPECT_TRUE(Shows({"Ada Lov*", kTextLargeLit, {400, 400}}));
+  pc.Type("\r");
+  EXPECT_TRUE(Shows({"Ada Lov", kTextLargeLit, {120, 45}}));
+  EXPECT_TRUE(Shows(kPlayAgain));
+  pc.Type("n");
+  EXPECT_EQ(pc.exit_code(), 0);
+
+  Restart();
+  pc.Type("2\x1by ");
+  EXPECT_TRUE(Shows({"Ada Lov", kTextLarge, {120, 45}}));
+  EXPECT_TRUE(Shows({"25", kTextLarge, {480, 45}}));
+  pc.Type("y");
+  pc.Press(host::Ctrl('R'));
+  pc.Type("n");
+  EXPECT_EQ(ReadScoreTables(files())[1].At(1), (ScoreEntry{"Ada Lov", 2, 25}));
+  pc.Press(host::Ctrl('R'));
+  pc.Type("j");
+  EXPECT_EQ(ReadScoreTables(files()), ScoreTables{});
+}
+
+TEST_F(Program, ALowerPlaceIsSavedAndShownAmongItsNeighboursBeforeTheTopTen) {
+  OpenMenu();
+  for (const auto& [place, line] : {std::pair{11, 5}, {90, 5}, {91, 1}, {100, 10}}) {
+    LeaveRoomAt(place);
+    pc.Type("1");
+    WinOneLevelAndGiveUp();
+    pc.Type("New\r");
+    EXPECT_TRUE(Shows({std::to_string(place), kTextLargeLit, {60, 15 + 30 * line}})) << place;
+    EXPECT_EQ(ReadScoreTables(files())[0].At(place).name, "New");
+    pc.Type(" ");
+    EXPECT_TRUE(Shows({"10", kTextLarge, {60, 315}}));
+    EXPECT_TRUE(Shows(kPlayAgain));
+    pc.Type("y");
+  }
+}
+
+TEST_F(Program, F2SilencesTheMusicAndBringsItBack) {
+  pc.has_audio = true;
+  OpenMenu(true);
+  pc.Type("1");
+  EXPECT_TRUE(Shows({"F1-help  F2-sound  Esc-quit", kTextSmallLit, {485, 465}}));
+  EXPECT_GT(Listen(), 0.05);
+
+  bool said_so = false;
+  pc.on_show = [&] { said_so = said_so || Shows({"sound off", kTextLarge, {490, 360}}); };
+  pc.Press(Scan::F2);
+  pc.on_show = nullptr;
+  EXPECT_TRUE(said_so);
+  EXPECT_LT(Listen(), 0.001);
+  pc.Press(Scan::F2);
+  EXPECT_GT(Listen(), 0.05);
+}
+
+TEST_F(Program, QuittingLeavesItsLinesOnTheTextScreen) {
+  OpenMenu();
+  pc.Type("07\r\x1b");
+  EXPECT_TRUE(Shows(kChoose));
+  pc.Type("6");
+  EXPECT_EQ(pc.exit_code(), 0);
+  EXPECT_EQ(pc.Row(1), "The Triptych project");
+}
+
+TEST_F(Program, SaysThatItsImageFileIsMissing) {
+  pc.environment.variables["PC_DATA"] = pc.folder.path();
+  OpenMenu();
+  EXPECT_EQ(pc.exit_code(), 1);
+  EXPECT_THAT(pc.Text(), HasSubstr("Sorry, HOLMFELD can not be started.\n"
+                                   "File holmfeld.dat not found.\nPress a key."));
+}
+
+TEST_F(Program, SaysThatItHasNoGraphics) {
+  pc.environment.variables["PC_ADAPTER"] = "ega";
+  Start();
+  pc.Type("0");
+  EXPECT_THAT(pc.Text(), HasSubstr("It needs VGA graphics."));
+  pc.Send(host::BreakEvent{});
+  EXPECT_EQ(pc.exit_code(), 1);
+}
+
+TEST_F(Program, StopsOnADamagedScoreFileAndLeavesItAlone) {
+  OpenMenu();
+  files().Replace(kScoreFile, "short");
+  pc.Type("1\x1by ");
+  EXPECT_THAT(pc.Text(), AllOf(HasSubstr("holmfeld.top"), HasSubstr("too short")));
+  pc.Pass(10s);
+  EXPECT_EQ(pc.exit_code(), 1);
+  EXPECT_EQ(files().ReadText(kScoreFile), "short");
+}
+
+}  // namespace
+}  // namespace puzzle
