@@ -6,7 +6,6 @@ file(MAKE_DIRECTORY ${SHIPPED_DIR} ${GENERATED_DIR})
 install(DIRECTORY ${SHIPPED_DIR} DESTINATION share)
 
 add_custom_target(shipped ALL)
-add_custom_target(programs)
 
 # triptych_library(name dependency...): all the sources of this folder but main.cpp.
 function(triptych_library name)
@@ -22,7 +21,6 @@ function(triptych_program name library)
   target_link_libraries(${name} PRIVATE ${library})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
   add_dependencies(${name} shipped)
-  add_dependencies(programs ${name})
   install(TARGETS ${name} DESTINATION bin)
 endfunction()
 

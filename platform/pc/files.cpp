@@ -47,13 +47,6 @@ void WriteNew(const fs::path& path, const fs::path& named, std::span<const std::
   Check(fsync(file.number()) == 0, named);
 }
 
-/// Makes a rename last. Not every file system can, and the file is whole either way.
-void FlushFolderOf(const fs::path& path) {
-  const fs::path folder = fs::absolute(path).parent_path();
-  const Descriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (directory.IsOpen()) fsync(directory.number());
-}
-
 }  // namespace
 
 FileError::FileError(std::string_view name, std::error_code code)
@@ -155,6 +148,12 @@ void ReplaceFile(const fs::path& path, std::span<const std::uint8_t> bytes,
     throw;
   }
   FlushFolderOf(target);
+}
+
+void FlushFolderOf(const fs::path& path) {
+  const fs::path folder = fs::absolute(path).parent_path();
+  const Descriptor directory(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.IsOpen()) fsync(directory.number());
 }
 
 }  // namespace pc

@@ -72,4 +72,7 @@ Bytes ReadFile(const std::filesystem::path& path);
 void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
                  std::optional<std::filesystem::perms> permissions = std::nullopt);
 
+/// Makes a file's new name outlast a power cut, on the file systems that can.
+void FlushFolderOf(const std::filesystem::path& path);
+
 }  // namespace pc

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/pc/files.h"
 #include "platform/runtime/failure.h"
 
 namespace runtime {
@@ -20,14 +21,6 @@ bool NameUnlessTaken(const fs::path& draft, const fs::path& path) {
     return true;
   if (errno == EINVAL && link(draft.c_str(), path.c_str()) == 0) return true;
   return errno == EEXIST;
-}
-
-/// Makes the new name outlast a power cut, on the file systems that can.
-void FlushNames(const fs::path& folder) {
-  const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return;
-  fsync(descriptor);
-  close(descriptor);
 }
 
 }  // namespace
@@ -47,7 +40,7 @@ void CreateUnlessPresent(const fs::path& path, std::span<const std::uint8_t> byt
   const std::error_code reason(errno, std::generic_category());
   unlink(draft.c_str());
   if (!named) throw Failure(ErrorOf(reason));
-  FlushNames(path.parent_path());
+  pc::FlushFolderOf(path);
 }
 
 }  // namespace runtime

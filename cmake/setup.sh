@@ -1,0 +1,51 @@
+# shellcheck shell=bash
+# What ./run, ./test and the other commands share: installing packages and building.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# install_packages LIST...: installs what is missing of the packages in these files of cmake/.
+install_packages() {
+  local wanted installed missing sudo=()
+  command -v dpkg-query >/dev/null || return 0 # Not Debian: the user provides them.
+  mapfile -t wanted < <(cd "$root/cmake" && grep -hv '^#' "$@")
+  installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' "${wanted[@]}" 2>/dev/null |
+    sed -n 's/^installed //p' || true)
+  mapfile -t missing < <(printf '%s\n' "${wanted[@]}" | grep -vxFf <(echo "$installed"))
+  ((${#missing[@]} > 0)) || return 0
+
+  echo "Installing these Debian packages: ${missing[*]}" >&2
+  if ((EUID != 0)); then
+    command -v sudo >/dev/null || { echo "There is no sudo: install them as root." >&2; exit 1; }
+    sudo=(sudo)
+  fi
+  "${sudo[@]}" apt-get update -qq >&2 || true # One source out of reach need not stop us.
+  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+}
+
+# configure FOLDER OPTION...: prepares a build folder, and says nothing unless that fails.
+configure() {
+  local said generator=()
+  [[ -f $root/$1/CMakeCache.txt ]] || generator=(-G Ninja)
+  said=$(cmake -S "$root" -B "$root/$1" "${generator[@]}" "${@:2}" 2>&1) && return
+  echo "$said" >&2
+  exit 1
+}
+
+# build FOLDER TARGET...: one build at a time in a folder, and silent when there is nothing to do.
+build() {
+  NINJA_STATUS='[%f/%t] ' flock "$root/$1" cmake --build "$root/$1" --parallel "$(nproc)" \
+    --target "${@:2}" | sed -u '/Re-checking globbed\|no work to do/d' >&2
+}
+
+# build_with_tests FOLDER OPTION...: everything, with the packages that the tests need.
+build_with_tests() {
+  install_packages packages.txt test-packages.txt
+  configure "$1" -DTRIPTYCH_TESTS=ON "${@:2}"
+  build "$1" all
+}
+
+# run_tests FOLDER CTEST-OPTION...
+run_tests() {
+  ctest --test-dir "$root/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
+}

@@ -1,0 +1,154 @@
+// The PC's waits and devices.
+#include <gmock/gmock.h>
+
+#include "tests/support/test_pc.h"
+
+namespace pc {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+class Pc : public testing::Test {
+ protected:
+  support::TestPc pc;
+};
+
+TEST_F(Pc, DelaysAndRetracesKeepTheirPace) {
+  Machine& machine = pc.machine();
+  const Instant start = machine.Now();
+  for (int frame = 0; frame < 120; ++frame) machine.WaitRetrace();
+  machine.Beep(440, 250ms);
+  EXPECT_EQ(std::chrono::round<std::chrono::milliseconds>(machine.Now() - start), 2250ms);
+  EXPECT_THAT(pc.tones, ElementsAre(support::Tone{440, 250}));
+}
+
+TEST_F(Pc, BreakUnwindsThroughDestructorsThatWaitAndStaysPressed) {
+  struct Farewell {
+    ~Farewell() { machine.Delay(1s); }  // NOLINT(bugprone-exception-escape): the very point
+    Machine& machine;
+  };
+  pc.Start([](Machine& machine) {
+    const Farewell farewell{machine};
+    machine.ReadKey();
+    throw Exit{3};
+  });
+  pc.Send(host::BreakEvent{});
+  EXPECT_EQ(pc.exit_code(), 0);
+  EXPECT_THROW(pc.machine().KeyWaiting(), Break);
+}
+
+TEST_F(Pc, ConsoleReadsExtendedKeysInTwoStepsAndScrollsItsLines) {
+  pc.Start([](Machine& machine) {
+    for (int read = 0; read < 3; ++read) {
+      machine.console.WriteLine(std::to_string(machine.console.ReadKey()));
+    }
+    for (int line = 0; line < 21; ++line) machine.console.WriteLine();
+    machine.console.WriteLine("caf\x82");
+    machine.ReadKey();
+    throw Exit{300};
+  });
+  pc.Press(Scan::Left);
+  pc.Type("A");
+  EXPECT_EQ(pc.Row(1) + " " + pc.Row(2) + " " + pc.Row(24), "75 65 café");
+  EXPECT_EQ(pc.printed, "0\n75\n65\n" + std::string(21, '\n') + "café\n");
+  pc.Type(" ");
+  EXPECT_EQ(pc.exit_code(), 44);
+}
+
+TEST_F(Pc, MouseCountsPressesAndItsPointerLeavesNoTrace) {
+  Machine& machine = pc.machine();
+  ASSERT_TRUE(machine.mouse.Reset());
+  machine.video.text.Put({2, 3}, {'x', Attribute(Colour::Red, Colour::Blue)});
+  machine.mouse.SetTextPointer(0xF000, 0x0F07);
+  machine.mouse.Show();
+  pc.ClickCell(9, 9);
+  pc.ClickCell(2, 3);
+  for (int event = 0; event < 4; ++event) machine.Idle();
+
+  const Mouse::Count presses = machine.mouse.TakePresses(Button::Left);
+  EXPECT_EQ(presses.times, 2);
+  EXPECT_EQ(presses.at, (Point{16, 8}));
+  EXPECT_EQ(machine.mouse.TakePresses(Button::Left).times, 0);
+  EXPECT_EQ(pc.CellAt(2, 3), (Cell{7, Attribute(Colour::White, Colour::Blue)}));
+  machine.mouse.Hide();
+  machine.Delay(1ms);
+  EXPECT_EQ(pc.Row(2), "  x");
+}
+
+TEST(Adapters, ShowOnlyTheGlyphsAndColoursThatTheyHave) {
+  struct Case {
+    Adapter adapter;
+    int height;
+    host::Rgb corner;
+  };
+  for (const Case& expected : {Case{Adapter::Vga, 400, {255, 0, 255}},
+                               {Adapter::Ega, 350, {170, 85, 0}},
+                               {Adapter::Cga, 400, {0, 0, 170}},
+                               {Adapter::Mono, 400, {0, 0, 0}}}) {
+    Video video(expected.adapter);
+    video.text.LoadGlyphs(' ', 14, Bytes(14, 0xFF));
+    video.text.Put({1, 1}, {' ', Attribute(Colour::Brown, Colour::Blue)});
+    video.colours.SetDac(kDefaultPaletteRegisters[Number(Colour::Brown)], {63, 0, 63});
+    const host::Picture picture = host::Render(video.Frame());
+    EXPECT_EQ(picture.height, expected.height);
+    EXPECT_EQ(picture.palette[picture.At(0, 0)], expected.corner);
+    EXPECT_EQ(video.SetGraphicsMode(), expected.adapter == Adapter::Vga);
+  }
+}
+
+TEST(PlanarScreen, PlanesAreBitsOfColoursAndEndAtTheEdge) {
+  PlanarScreen screen;
+  screen.WritePlane(0, 1, 79, Bytes{0x01, 0xFF});
+  screen.WritePlane(3, 1, 79, Bytes{0x81});
+  screen.WritePlane(1, 1, -1, Bytes{0xFF});
+  EXPECT_EQ(screen.Pixel(632, 1), Colour::DarkGrey);
+  EXPECT_EQ(screen.Pixel(639, 1), Colour::LightBlue);
+  EXPECT_EQ(screen.Pixel(0, 2), Colour::Black);
+  EXPECT_EQ(screen.Pixel(639, 0), Colour::Black);
+  Bytes plane(2, 0xAA);
+  screen.ReadPlane(3, 1, 79, plane);
+  EXPECT_THAT(plane, ElementsAre(0x81, 0));
+}
+
+TEST_F(Pc, ASettingThatIsNotUnderstoodIsNamedWithWhatItTakes) {
+  pc.folder.Write("file", "");
+  const std::array<std::string, 3> cases[] = {
+      {"PC_DISPLAY", "x11", "window or terminal"},
+      {"PC_ADAPTER", "VGA!", "vga, ega, cga or mono"},
+      {"PC_MOUSE", "no", "0 or 1"},
+      {"PC_SEED", "12x", "a whole number from 0 up"},
+      {"PC_DRIVE_C", "file", "a folder"},
+  };
+  for (const auto& [variable, value, takes] : cases) {
+    Environment environment = pc.environment;
+    environment.variables[variable] = value;
+    EXPECT_THAT([&] { Settings::From(environment); },
+                testing::ThrowsMessage<BadSetting>(std::string(variable) + " takes " + takes));
+  }
+}
+
+TEST_F(Pc, FilesAreReadFromHereThenFromTheShippedOnesAndWrittenOnlyHere) {
+  const support::TemporaryFolder shipped;
+  shipped.Write("a.ini", "shipped");
+  pc.environment.variables["PC_DATA"] = shipped.path();
+  const Files& files = pc.machine().files;
+
+  EXPECT_EQ(files.ReadText("a.ini"), "shipped");
+  files.Replace("a.ini", "mine");
+  EXPECT_EQ(files.ReadText("a.ini"), "mine");
+  EXPECT_EQ(shipped.Read("a.ini"), "shipped");
+  EXPECT_THAT([&] { files.Read("b.ini"); },
+              testing::ThrowsMessage<FileError>("b.ini: No such file or directory"));
+}
+
+TEST_F(Pc, DriveCIsAFolderThatNoNameLeaves) {
+  const Files& files = pc.machine().files;
+  EXPECT_THROW(files.Replace("c:\\games\\top", "1"), FileError);
+  EXPECT_FALSE(files.MakeDirectory("c:\\games"));
+  files.Replace("C:\\..\\..\\games\\top", "2");
+  EXPECT_EQ(pc.home.Read(".local/share/triptych/c/games/top"), "2");
+}
+
+}  // namespace
+}  // namespace pc

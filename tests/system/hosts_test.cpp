@@ -1,0 +1,79 @@
+// The real programs meet the real hosts: no display, a small terminal, signals, an odd window.
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+#include "tests/support/test_pc.h"
+#include "tests/system/desktop.h"
+#include "tests/system/tmux.h"
+#include "trivia/laurel.h"
+#include "trivia/trivia_main.h"
+
+namespace support {
+namespace {
+
+TEST(Starting, WhatIsMissingOrWrongIsSaidInOneLine) {
+  const TemporaryFolder folder;
+  const std::array<std::string, 3> cases[] = {
+      {"tocsinkp", "", "tocsinkp: cannot start: there is no display and no terminal"},
+      {"laurel", "DISPLAY=:59999", "laurel: cannot start: there is no display"},
+      {"laurel", "PC_DISPLAY=terminal", "laurel: PC_DISPLAY takes only window for this program"},
+      {"tocsinkp", "PC_ADAPTER=xga", "tocsinkp: PC_ADAPTER takes vga, ega, cga or mono"},
+  };
+  for (const auto& [program, settings, line] : cases) {
+    EXPECT_EQ(Output(ProgramCommand(program, folder, settings) + " </dev/null 2>&1; echo $?"),
+              line + "\n1\n");
+  }
+}
+
+TEST(Terminal, TooSmallAOneIsAskedToGrow) {
+  const Tmux terminal(80, 24);
+  terminal.LaunchReminder();
+  ASSERT_TRUE(terminal.Shows("Please enlarge the terminal to 80 x 25; it is 80 x 24."));
+  terminal.Resize(90, 30);
+  terminal.Keys("Space");
+  EXPECT_TRUE(terminal.Shows("Utilities"));
+}
+
+TEST(Terminal, IsRestoredOnEveryWayOut) {
+  const std::pair<std::string, std::string> ways[] = {
+      {"", "0"}, {"TERM", "0"}, {"HUP", "0"}, {"ABRT", "134"}};
+  for (const auto& [signal, code] : ways) {
+    const Tmux terminal(80, 25);
+    terminal.LaunchReminder();
+    ASSERT_TRUE(Eventually([&] { return !terminal.IsPlain(); }));
+    terminal.Keys("Space");
+    ASSERT_TRUE(terminal.Shows("Utilities"));
+    signal.empty() ? terminal.Keys("C-c") : terminal.SignalReminder(signal);
+    EXPECT_TRUE(terminal.Shows("ended with " + code + " as before"));
+    EXPECT_TRUE(terminal.IsPlain()) << signal;
+  }
+}
+
+TEST(Window, StaysExactWhenResizedClickedAndUncovered) {
+  TestPc twin;
+  twin.environment.arguments = {"-"};
+  twin.Start([](pc::Machine& machine) {
+    trivia::Laurel laurel(machine);
+    trivia::TriviaMain(laurel);
+  });
+  Desktop desktop;
+  desktop.Launch("laurel -");
+  EXPECT_EQ(desktop.WindowSize(), (host::Point{1280, 960}));
+  ASSERT_TRUE(desktop.Shows(twin.Picture()));
+
+  // The pointer is part of the picture, so this also shows which pixel the click has hit.
+  desktop.Resize({1111, 703});
+  ASSERT_TRUE(desktop.Shows(twin.Picture()));
+  desktop.Click(twin.Picture(), {317, 441});
+  twin.Click({317, 441});
+  ASSERT_TRUE(desktop.Shows(twin.Picture()));
+
+  desktop.CoverForAMoment();
+  EXPECT_TRUE(desktop.Shows(twin.Picture()));
+  desktop.program().Signal(SIGTERM);
+  EXPECT_EQ(desktop.program().ExitCode(), 0);
+}
+
+}  // namespace
+}  // namespace support

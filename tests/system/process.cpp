@@ -1,0 +1,77 @@
+#include "tests/system/process.h"
+
+#include <fmt/core.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+namespace support {
+
+std::string Output(const std::string& command) {
+  FILE* pipe = popen(command.c_str(), "re");
+  if (pipe == nullptr) return "";
+  std::string output;
+  std::array<char, 65536> block;
+  while (const std::size_t count = std::fread(block.data(), 1, block.size(), pipe)) {
+    output.append(block.data(), count);
+  }
+  pclose(pipe);
+  return output;
+}
+
+bool Eventually(const std::function<bool()>& condition) {
+  using namespace std::chrono_literals;
+  const auto give_up = std::chrono::steady_clock::now() + 40s;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > give_up) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
+std::string ProgramCommand(const std::string& program, const TemporaryFolder& folder,
+                           const std::string& settings) {
+  // The display's and the sound card's libraries keep memory to the end, so leaks are left to the
+  // tests on the scripted host.
+  return fmt::format(
+      "env -i -C '{0}' HOME='{0}' TZ=UTC PC_SEED=1 SDL_AUDIODRIVER=none "
+      "DBUS_SESSION_BUS_ADDRESS=disabled: ASAN_OPTIONS=detect_leaks=0 {1} '{2}'/bin/{3}",
+      folder.path().string(), settings, BUILD_DIR, program);
+}
+
+Process::Process(const std::string& command) {
+  const std::string line = "exec " + command;
+  id_ = fork();
+  if (id_ != 0) return;
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  execl("/bin/sh", "sh", "-c", line.c_str(), nullptr);
+  _exit(127);
+}
+
+Process::~Process() {
+  Signal(SIGTERM);
+  ExitCode();
+  Signal(SIGKILL);
+}
+
+void Process::Signal(int signal) const {
+  if (id_ > 0 && !status_) kill(id_, signal);
+}
+
+std::optional<int> Process::ExitCode() {
+  Eventually([&] {
+    int status = 0;
+    if (!status_ && waitpid(id_, &status, WNOHANG) == id_) status_ = status;
+    return status_.has_value();
+  });
+  if (!status_ || !WIFEXITED(*status_)) return std::nullopt;
+  return WEXITSTATUS(*status_);
+}
+
+}  // namespace support

@@ -1,0 +1,42 @@
+// Other programs, run by a test.
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "tests/support/temporary_folder.h"
+
+namespace support {
+
+/// What a shell command writes to standard output.
+std::string Output(const std::string& command);
+
+/// Whether the condition comes true before a generous time is up.
+bool Eventually(const std::function<bool()>& condition);
+
+/// The shell command that runs a built program in `folder`, which is also its HOME, with seed 1 and
+/// no variable of the user's. `settings` are further variables, as in "PC_MOUSE=0".
+std::string ProgramCommand(const std::string& program, const TemporaryFolder& folder,
+                           const std::string& settings = "");
+
+/// A shell command that runs beside the test, and is ended with it.
+class Process {
+ public:
+  explicit Process(const std::string& command);
+  ~Process();
+  Process(const Process&) = delete;
+  Process& operator=(const Process&) = delete;
+
+  void Signal(int signal) const;
+  /// Waits for the end. Nothing if it does not come, or if a signal killed the process.
+  std::optional<int> ExitCode();
+
+ private:
+  pid_t id_;
+  std::optional<int> status_;
+};
+
+}  // namespace support

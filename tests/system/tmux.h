@@ -1,0 +1,42 @@
+// A real terminal with a shell in it.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "tests/system/process.h"
+
+namespace support {
+
+class Tmux {
+ public:
+  Tmux(int columns, int rows);
+  ~Tmux();
+
+  /// Has the shell run the reminder, and then say "ended with", the exit code, and "as before" if
+  /// the terminal's modes are the same again.
+  void LaunchReminder() const;
+  void SignalReminder(const std::string& signal) const;
+
+  void Resize(int columns, int rows) const;
+  /// Presses keys, by their tmux names with blanks between: "M-q C-PageUp".
+  void Keys(const std::string& names) const;
+  void Type(const std::string& text) const;
+  void Click(int row, int column) const;
+
+  /// The screen as text, without trailing blanks.
+  std::string Screen() const;
+  testing::AssertionResult Shows(const std::string& text) const;
+  /// Whether the full screen and the mouse reports are off and the cursor is on.
+  bool IsPlain() const;
+
+  const TemporaryFolder folder;
+
+ private:
+  std::string Run(const std::string& arguments) const;
+
+  const TemporaryFolder scratch_;
+};
+
+}  // namespace support
