@@ -3,9 +3,9 @@
 
 #include <csignal>
 
+#include "tests/support/desktop.h"
 #include "tests/support/test_pc.h"
-#include "tests/system/desktop.h"
-#include "tests/system/tmux.h"
+#include "tests/support/tmux.h"
 #include "trivia/laurel.h"
 #include "trivia/trivia_main.h"
 

@@ -1,4 +1,4 @@
-#include "tests/system/desktop.h"
+#include "tests/support/desktop.h"
 
 #include <fmt/core.h>
 

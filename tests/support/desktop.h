@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/host/host.h"
-#include "tests/system/process.h"
+#include "tests/support/process.h"
 
 namespace support {
 

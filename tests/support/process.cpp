@@ -1,4 +1,4 @@
-#include "tests/system/process.h"
+#include "tests/support/process.h"
 
 #include <fmt/core.h>
 #include <sys/prctl.h>

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tests/system/process.h"
+#include "tests/support/process.h"
 
 namespace support {
 

@@ -1,4 +1,4 @@
-#include "tests/system/tmux.h"
+#include "tests/support/tmux.h"
 
 #include <fmt/core.h>
 
