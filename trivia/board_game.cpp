@@ -46,6 +46,7 @@ std::optional<bool> CheckWinner(Laurel& laurel) {
   std::optional<bool> again;
   for (int player = 0; player < kMaxPlayers; ++player) {
     if (!laurel.game.HasWon(player)) continue;
+    DrawBoardCentre(laurel);
     again = YesNoBox(laurel, {35, 75}, laurel.settings.PlayerNames[player] + " Won!  Play Again?");
   }
   return again;
