@@ -13,8 +13,9 @@ void HolmfeldTest::Start() {
 }
 
 void HolmfeldTest::OpenMenu(bool with_sound) {
+  // Typed ahead, which keeps the intro short.
+  for (const char key : {with_sound ? '1' : '0', ' '}) pc.machine().keyboard.Put(host::Typed(key));
   Start();
-  pc.Type(with_sound ? "1 " : "0 ");
 }
 
 void HolmfeldTest::Restart() {
