@@ -125,10 +125,12 @@ TEST_F(Program, QuittingLeavesItsLinesOnTheTextScreen) {
 
 TEST_F(Program, SaysThatItsImageFileIsMissing) {
   pc.environment.variables["PC_DATA"] = pc.folder.path();
-  OpenMenu();
-  EXPECT_EQ(pc.exit_code(), 1);
+  Start();
+  pc.Type("0");
   EXPECT_THAT(pc.Text(), HasSubstr("Sorry, HOLMFELD can not be started.\n"
                                    "File holmfeld.dat not found.\nPress a key."));
+  pc.Type(" ");
+  EXPECT_EQ(pc.exit_code(), 1);
 }
 
 TEST_F(Program, SaysThatItHasNoGraphics) {
