@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "benchmarks/process_figures.h"
 #include "platform/runtime/cipher.h"
 #include "platform/runtime/database.h"
 #include "reminder/engine.h"
@@ -128,15 +129,6 @@ void DurableAdd(benchmark::State& state) {
   }
 }
 
-double PeakMegabytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string word; status >> word && word != "VmHWM:";) {
-  }
-  double kilobytes = 0;
-  status >> kilobytes;
-  return kilobytes / 1024;
-}
-
 /// The whole process at its largest, over the two operations that need the most.
 void MemoryOfReviewAndPack(benchmark::State& state) {
   Events& events = EventsFor(state);
@@ -148,7 +140,7 @@ void MemoryOfReviewAndPack(benchmark::State& state) {
     Check(events.file.Open());
     Check(events.file.Pack());
   }
-  state.counters["peak_MB"] = PeakMegabytes();
+  state.counters["peak_MB"] = benchmarks::PeakMegabytes();
 }
 
 void Sizes(benchmark::internal::Benchmark* figure) {

@@ -43,12 +43,13 @@ Desktop::Desktop()
   if (!Eventually([&] { return scratch_.Read("display").ends_with('\n'); })) {
     throw std::runtime_error("Xvfb does not start");
   }
-  display_ = "DISPLAY=:" + FirstLine(scratch_.Read("display"));
+  display_ = ":" + FirstLine(scratch_.Read("display"));
   Run("xdotool mousemove 0 0");
 }
 
 void Desktop::Launch(const std::string& program, const std::string& settings) {
-  program_.emplace(ProgramCommand(program, folder, display_ + " " + settings) + " >/dev/null");
+  program_.emplace(ProgramCommand(program, folder, "DISPLAY=" + display_ + " " + settings) +
+                   " >/dev/null");
   const bool opened = Eventually([&] {
     window_ = FirstLine(Run("xdotool search --onlyvisible --name '[a-zA-Z]' 2>/dev/null"));
     return !window_.empty();
@@ -69,7 +70,7 @@ void Desktop::Resize(host::Point size) const {
 }
 
 void Desktop::CoverForAMoment() const {
-  const Process cover("env " + display_ + " xlogo -geometry 600x500+500+300 2>/dev/null");
+  const Process cover("env DISPLAY=" + display_ + " xlogo -geometry 600x500+500+300 2>/dev/null");
   Run("xdotool search --sync --onlyvisible --name xlogo");
 }
 
@@ -88,7 +89,7 @@ bool Desktop::Shows(const host::Picture& picture, int first_row) const {
 }
 
 std::string Desktop::Run(const std::string& command) const {
-  return Output("export " + display_ + " LC_ALL=C.UTF-8; " + command);
+  return Output("export DISPLAY=" + display_ + " LC_ALL=C.UTF-8; " + command);
 }
 
 }  // namespace support

@@ -17,6 +17,10 @@ class Desktop {
   void Launch(const std::string& program, const std::string& settings = "");
   Process& program() { return *program_; }
 
+  /// The names that X knows the display and the program's window by.
+  const std::string& display() const { return display_; }
+  const std::string& window() const { return window_; }
+
   host::Point WindowSize() const;
   void Resize(host::Point size) const;
   /// Lays another window over the program's, and takes it away again.

@@ -30,6 +30,7 @@ class Process {
   Process(const Process&) = delete;
   Process& operator=(const Process&) = delete;
 
+  pid_t id() const { return id_; }
   void Signal(int signal) const;
   /// Waits for the end. Nothing if it does not come, or if a signal killed the process.
   std::optional<int> ExitCode();
