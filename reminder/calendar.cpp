@@ -1,6 +1,7 @@
 // The month calendar.
 #include "reminder/calendar.h"
 
+#include "reminder/reviews.h"
 #include "reminder/toolkit/context_help.h"
 #include "reminder/toolkit/date_picker.h"
 
@@ -13,7 +14,7 @@ void CALENDA(App& app) {
     const std::optional<runtime::DayNumber> picked = PickDay(app, start, pc::Position{6, 8});
     if (!picked) return;
     app.mem.refdate = *picked;
-    app.procedures.Call("REMNDER2");
+    REMNDER2(app);
   }
 }
 

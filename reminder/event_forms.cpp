@@ -225,4 +225,8 @@ void UpdateEvent(App& app, Kind kind) {
   }
 }
 
+void UpdateEvent(App& app) {
+  if (const std::optional<Kind> kind = app.eve.kind()) UpdateEvent(app, *kind);
+}
+
 }  // namespace reminder

@@ -18,5 +18,7 @@ void UPDSUB(App& app);
 
 /// The form of that kind.
 void UpdateEvent(App& app, Kind kind);
+/// The form of the event's own kind. An event of no known kind gets none, and the action stays.
+void UpdateEvent(App& app);
 
 }  // namespace reminder

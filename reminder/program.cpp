@@ -5,7 +5,9 @@
 #include <utility>
 
 #include "reminder/calendar.h"
+#include "reminder/kind_tables.h"
 #include "reminder/menus.h"
+#include "reminder/reviews.h"
 #include "reminder/title.h"
 #include "reminder/toolkit/file_manager.h"
 #include "reminder/toolkit/startup.h"
@@ -35,8 +37,16 @@ constexpr NamedProcedure kProcedures[] = {
     {"CALENDAR", CALENDAR},  //
     {"CALENDA", CALENDA},    //
     {"EVENTMNU", EVENTMNU},  //
+    {"ONETIME", ONETIME},    //
+    {"ANNUAL", ANNUAL},      //
+    {"MONTHLY", MONTHLY},    //
+    {"WEEKLY", WEEKLY},      //
+    {"SUBWEEK", SUBWEEK},    //
+    {"INCRMENT", INCRMENT},  //
+    {"DAILY", DAILY},        //
     {"TOOLS", TOOLS},        //
     {"ABOUT", ABOUT},        //
+    {"REMNDER", REMNDER},    //
     {"QUIT", QUIT},          //
     {"SETQUIT", SETQUIT},    //
 };

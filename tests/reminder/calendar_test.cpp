@@ -11,14 +11,11 @@ using runtime::DATE;
 class Calendar : public ProgramTest {
  protected:
   void OpenOn(runtime::DayNumber day) {
-    Open([this, day](App& app) {
-      app.procedures.Define("REMNDER2", [&] { reviewed.push_back(app.mem.refdate); });
+    Open([day](App& app) {
       app.mem.refdate = day;
       CALENDA(app);
     });
   }
-
-  std::vector<runtime::DayNumber> reviewed;
 };
 
 TEST_F(Calendar, ShowsTodaysMonthAndGivesTheMenuBack) {
@@ -47,18 +44,23 @@ TEST_F(Calendar, KeysMoveWithinTheLimits) {
        }) {
     OpenOn(each.from);
     Press({each.key, Key::Enter});
-    EXPECT_EQ(reviewed.back(), each.to);
+    EXPECT_EQ(app->mem.refdate, each.to);
   }
 }
 
 TEST_F(Calendar, AClickPicksADayAndTheCalendarComesBackOnIt) {
+  Given({EventOf(Kind::OneTime, "Regatta", DATE(7, 24, 2027))});
   OpenOn(0);
   Click("Year +");
   pc.ClickCell(9, 10);
-  EXPECT_THAT(reviewed, IsEmpty());
+  EXPECT_EQ(app->mem.refdate, 0);
   Click("23");
-  Press({Key::Right, Key::Enter, Key::Right, Key::Esc});
-  EXPECT_THAT(reviewed, ElementsAre(DATE(7, 23, 2027), DATE(7, 24, 2027)));
+  EXPECT_EQ(app->mem.refdate, DATE(7, 23, 2027));
+  Press({Key::Right, Key::Enter});
+  EXPECT_THAT(pc.Row(3), HasSubstr("Reminder for 07/24/27"));
+  EXPECT_THAT(pc.Row(7), HasSubstr("* Regatta"));
+  Press({Key::Esc, Key::Right, Key::Esc});
+  EXPECT_TRUE(Ended());
   EXPECT_EQ(app->mem.refdate, DATE(7, 24, 2027));
 }
 
