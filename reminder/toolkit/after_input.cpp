@@ -79,7 +79,11 @@ void CKFIELDS(Toolkit& kit) {
 void GETICONS(Toolkit& kit) {
   if (kit.zuv.pressed != Button::Left) return;
   const Fields& fields = kit.fields();
-  if (fields.count() > 0 && FFBTNPRSIN(kit, fields.AreaOf(fields.selected()), Button::Left)) return;
+  // A radio item, being one letter in a colour of its own, would pass for a hot letter.
+  if (fields.count() > 0 && (kit.zuv.clickedfield == fields.selected() ||
+                             FFBTNPRSIN(kit, fields.AreaOf(fields.selected()), Button::Left))) {
+    return;
+  }
 
   const Key before = kit.key_code;
   const std::string label(runtime::Trim(FSBTNPRSICON(kit, Button::Left)));

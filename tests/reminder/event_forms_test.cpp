@@ -174,6 +174,13 @@ TEST_F(EventForms, TheMouseReachesFieldsRadioItemsAndPickLists) {
   EXPECT_EQ(saved.NOTES2, "note");
 }
 
+TEST_F(EventForms, AClickedRadioItemShowsAtOnce) {
+  Edit({.FREQUENCY = Literal(Kind::OneTime), .NAG = "N"});
+  pc.ClickCell(17, 78);
+  EXPECT_THAT(pc.Row(17), HasSubstr("Nag? :Y"));
+  EXPECT_EQ(Beeps(), 0);
+}
+
 TEST_F(EventForms, APickListShowsOnlyWhenItIsNeededOrAskedFor) {
   Add(Kind::SubWeekly);
   Type("Club\rxyz\r");
