@@ -94,7 +94,7 @@ void DeleteAtOnce(App& app) {
   app.zuv.action = Action::None;
 }
 
-/// The engine leaves the day of the review in `mem.refdate`.
+/// All but the rows.
 Table Review(App& app, std::string name, void (*engine)(App&), std::vector<runtime::Label> title) {
   const auto prime = [&app] { app.eve.SHOW = kDue; };
   return {
@@ -103,9 +103,7 @@ Table Review(App& app, std::string name, void (*engine)(App&), std::vector<runti
       .key = SHOW_KEY,
       .range = {prime, prime, [&app] { return runtime::EqualIgnoringCase(app.eve.SHOW, kDue); }},
       .window = Window(std::move(title)),
-      .list = {.area = {7, 2, 12, 76},
-               .colours = kList,
-               .row = [&app] { return Row(app.eve, app.mem.refdate); }},
+      .list = {.area = {7, 2, 12, 76}, .colours = kList},
       .insert = Table::Insert::Leaves,
       .follows_change = true,
       .on_entry = [&app, engine] { engine(app); },
@@ -118,6 +116,7 @@ Table Review(App& app, std::string name, void (*engine)(App&), std::vector<runti
 void REMNDER(App& app) {
   Table review = Review(app, "REMNDER", SETSHOW, {{{3, 7}, kTitle}, {{3, 61}, kVersion}});
   review.refreshkey = true;
+  review.list.row = [&app] { return Row(app.eve, app.Today()); };
   review.update = [&app] {
     app.zuv.action == Action::Delete ? DeleteAtOnce(app) : ChangeAndReview(app, SETSHOW);
   };
@@ -131,6 +130,7 @@ void REMNDER2(App& app) {
                          {{3, 24}, kTitle},
                          {{3, 68}, kVersion}});
   review.button_bar = false;
+  review.list.row = [&app] { return Row(app.eve, app.mem.refdate); };
   TorvoTable(app, review);
 }
 
