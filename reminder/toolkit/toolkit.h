@@ -11,6 +11,7 @@
 
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/text.h"
+#include "reminder/toolkit/conditions.h"
 #include "reminder/toolkit/file_queues.h"
 #include "reminder/toolkit/help_page.h"
 
@@ -85,6 +86,7 @@ struct Variables : Context {
   bool leave = false;     ///< The running screen is to be left: the right button says so.
   Backward backward = Backward::No;
   bool breakflag = false;
+  Conditions qbetable;  ///< Of the query by example.
   FormMessages messages;
   std::chrono::seconds holdwait{0};  ///< For a file that another station holds.
 
@@ -123,6 +125,8 @@ struct Memory {
   std::string reportfile;     ///< The spool file's name.
   bool quitflag = false;
   runtime::DayNumber refdate = 0;
+  runtime::DayNumber lowdate = 0;  ///< The range of dates that a view or a report lists.
+  runtime::DayNumber highdate = 0;
 };
 
 /// What the mouse routines remember.
