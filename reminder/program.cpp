@@ -11,6 +11,7 @@
 #include "reminder/title.h"
 #include "reminder/toolkit/file_manager.h"
 #include "reminder/toolkit/startup.h"
+#include "reminder/views.h"
 
 namespace reminder {
 namespace {
@@ -37,6 +38,9 @@ constexpr NamedProcedure kProcedures[] = {
     {"CALENDAR", CALENDAR},  //
     {"CALENDA", CALENDA},    //
     {"EVENTMNU", EVENTMNU},  //
+    {"EVENTS", EVENTS},      //
+    {"CHRONTBL", CHRONTBL},  //
+    {"FILTABLE", FILTABLE},  //
     {"ONETIME", ONETIME},    //
     {"ANNUAL", ANNUAL},      //
     {"MONTHLY", MONTHLY},    //

@@ -7,6 +7,7 @@
 #include "reminder/toolkit/after_input.h"
 #include "reminder/toolkit/context_help.h"
 #include "reminder/toolkit/mouse.h"
+#include "reminder/toolkit/table_filter.h"
 #include "reminder/toolkit/table_screen.h"
 
 namespace toolkit {
@@ -38,7 +39,8 @@ class RunningTable {
         mode_(kit.zuv.action),
         callers_record_{file_.SaveBuffer(), file_.Pointer()},
         screen_(kit, table),
-        page_(table, [] { return true; }) {}
+        filter_(kit, table),
+        page_(table, [this] { return filter_.Passes(); }) {}
 
   void Run() {
     if (table_.on_entry) table_.on_entry();
@@ -68,6 +70,7 @@ class RunningTable {
   /// Leaves the highlighted record in the buffer.
   void Show() {
     if (!page_.empty() && !IsAsListed()) page_.Refill();
+    filter_.Rest();
     screen_.ShowList(page_);
     screen_.ShowLocator(typed_);
     if (page_.empty()) return;
@@ -130,7 +133,7 @@ class RunningTable {
       if (ReadHighlighted()) Update(Action::Change, command->second);
       return page_.Refill();
     }
-    if (key == kRefresh && kit_.zuv.refreshkey) return page_.Refill();
+    if (filter_.TreatKey(key) || (key == kRefresh && kit_.zuv.refreshkey)) return page_.Refill();
     page_.Move(key);
   }
 
@@ -241,6 +244,7 @@ class RunningTable {
   Action mode_;  ///< The action that the table was entered with, and will leave with.
   TablePage::Place callers_record_;
   TableScreen screen_;
+  TableFilter filter_;
   TablePage page_;
   bool left_ = false;
 

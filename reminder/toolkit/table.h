@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "reminder/toolkit/frame.h"
+#include "reminder/toolkit/query.h"
 #include "reminder/toolkit/toolkit.h"
 
 namespace toolkit {
@@ -56,6 +57,13 @@ struct TableLocator {
   std::function<bool(std::string_view typed)> store;
 };
 
+/// Filtering by example.
+struct TableQuery {
+  /// Lets the user enter the conditions. False if the form was given up.
+  std::function<bool(QueryMode mode)> form;
+  std::function<bool()> passes;
+};
+
 struct Table {
   /// What Ins does. An empty table does the same, except that one without insert waits for a key.
   enum class Insert { Adds, Leaves, Nothing };
@@ -82,8 +90,7 @@ struct Table {
   std::function<void()> update;
   /// Further keys that change the highlighted record, each in place of `update`.
   std::map<Key, std::function<void()>> commands;
-  /// With a query form, the table can be filtered by example.
-  std::function<void()> query_form;
+  std::optional<TableQuery> query;
 };
 
 /// Runs the table until the user leaves it.

@@ -18,7 +18,7 @@ Legends LeftButtons(const Table& table, Action action) {
   if (table.deletes) legends.emplace_back("Del");
   if (table.refreshkey) legends.emplace_back("~Refresh");
   if (action == Action::Lookup) legends.emplace_back("Select");
-  if (table.query_form) legends.emplace_back("QBE");
+  if (table.query) legends.emplace_back("QBE");
   return legends;
 }
 

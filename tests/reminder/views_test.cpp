@@ -1,0 +1,144 @@
+// The views of all kinds together, and the table's query keys.
+#include "reminder/views.h"
+
+#include "tests/reminder/table_fixture.h"
+
+namespace reminder {
+namespace {
+
+using runtime::DATE;
+
+class Views : public TableTest {
+ protected:
+  Views() : TableTest({5, 5, 12, 44}) {}
+
+  void GivenAMix() {
+    Given({EventOf(Kind::OneTime, "Dentist", DATE(8, 3, 2026)),
+           EventOf(Kind::Annual, "Ann's birthday", DATE(9, 1, 2026)),
+           EventOf(Kind::Daily, "Ferns", Today()),
+           EventOf(Kind::OneTime, "Fair", DATE(7, 20, 2026))});
+  }
+
+  void OpenByDate(void (*view)(App&)) {
+    texts_.column = 21;
+    Open(view);
+  }
+
+  /// In the query form, on its first field.
+  void AskForTextsWith(const std::string& part) {
+    Type(part + "\r");
+    Type("c");
+    Press(Key::PgDn);
+  }
+};
+
+TEST_F(Views, ListAllKindsByTextOrByDateAndOnlyChange) {
+  GivenAMix();
+  Start();
+  Type("ev");
+  Press({Key::Ins, Key::Del});
+  EXPECT_THAT(Listed(), ElementsAre("Ann's birthday", "Dentist", "Fair", "Ferns"));
+  EXPECT_THAT(pc.Row(5), HasSubstr("Annual   09/01/26"));
+  EXPECT_THAT(pc.Row(22), Not(HasSubstr("Add")));
+
+  OpenByDate(CHRONTBL);
+  EXPECT_THAT(Listed(), ElementsAre("Ferns", "Fair", "Dentist", "Ann's birthday"));
+  Press(Key::Down);
+  Type("\r\t081026");
+  Press(Key::F2);
+  EXPECT_THAT(Listed(), ElementsAre("Ferns", "Dentist", "Fair", "Ann's birthday"));
+  EXPECT_EQ(Highlighted(), "Fair");
+}
+
+TEST_F(Views, AnEventOfNoKnownKindIsListedButOpensNoForm) {
+  Given({{.EVENT = "Odd", .FREQUENCY = "ANNUAL"}});
+  Open(EVENTS);
+  Press(Key::Enter);
+  EXPECT_EQ(Highlighted(), "Odd");
+  EXPECT_THAT(Screen(), Not(HasSubstr("Editing")));
+}
+
+TEST_F(Views, AnEmptyViewStaysForHelpAndLeavesOnAnyOtherKey) {
+  Open(EVENTS);
+  Press({Key::F1, Key::Esc});
+  Click("Help");
+  Press(Key::Esc);
+  EXPECT_FALSE(Ended());
+  Type("x");
+  EXPECT_TRUE(Ended());
+  EXPECT_EQ(app->key_code, Key::Esc);
+}
+
+TEST_F(Views, TheDateLocatorWaitsForAWholeDateAndTakesNoMore) {
+  GivenNumbered(Kind::OneTime, 30);
+  OpenByDate(CHRONTBL);
+  Press(Key::Down);
+  Locate("07/2");
+  EXPECT_EQ(Highlighted(), "Event 02");
+  Locate("5/269");
+  EXPECT_THAT(pc.Row(19), HasSubstr("Lookup Event Date: 07/25/26 "));
+  EXPECT_EQ(Highlighted(), "Event 11");
+}
+
+TEST_F(Views, ARangeHoldsItsTwoDatesAndNothingBeyond) {
+  GivenNumbered(Kind::OneTime, 30);
+  OpenByDate(FILTABLE);
+  Type("071726\r073126\r");
+  EXPECT_EQ(Listed().front(), "Event 03");
+  EXPECT_EQ(Marks(76), "↓");
+  Press({Key::PgDn, Key::PgDn, Key::Down});
+  EXPECT_EQ(Highlighted(), "Event 17");
+  Locate("Z");
+  EXPECT_EQ(Highlighted(), "Event 17");
+  EXPECT_EQ(Marks(4), "↑");
+
+  Open(FILTABLE);
+  Type("073126\r071726\r");
+  EXPECT_THAT(Listed(), IsEmpty());
+}
+
+TEST_F(Views, TheQueryKeysSwitchAndWipeTheFilter) {
+  GivenAMix();
+  Open(EVENTS);
+  Press({CtrlKey('Q'), Key::Esc, Key::End});
+  EXPECT_EQ(Listed().size(), 4);
+  Click("QBE");
+  AskForTextsWith("n");
+  EXPECT_THAT(Listed(), ElementsAre("Ann's birthday", "Dentist", "Ferns"));
+  Press(CtrlKey('Q'));
+  EXPECT_EQ(Listed().size(), 4);
+  Press(CtrlKey('Q'));
+  EXPECT_EQ(Listed().size(), 3);
+
+  Press(CtrlKey('S'));
+  AskForTextsWith("e");
+  EXPECT_THAT(Listed(), ElementsAre("Dentist"));
+  Press(CtrlKey('W'));
+  EXPECT_EQ(Listed().size(), 4);
+  EXPECT_THAT(app->zuv.qbetable, IsEmpty());
+
+  Press({Key::End, CtrlKey('U')});
+  AskForTextsWith("");
+  EXPECT_THAT(Listed(), ElementsAre("Ferns"));
+}
+
+TEST_F(Views, AFilterFindsWhatLiesBeforeThePageAndEndsWithTheView) {
+  GivenNumbered(Kind::OneTime, 40);
+  Start();
+  Type("ev");
+  Press({Key::CtrlPgDn, CtrlKey('Q')});
+  AskForTextsWith("1");
+  EXPECT_EQ(Listed().front(), "Event 10");
+  EXPECT_EQ(Listed().back(), "Event 31");
+  EXPECT_EQ(Marks(3), "↑");
+  EXPECT_THAT(Screen(), Not(HasSubstr("Scanning")));
+
+  Press(CtrlKey('S'));
+  AskForTextsWith("none");
+  EXPECT_THAT(Listed(), IsEmpty());
+  Type(" v");
+  EXPECT_EQ(Listed().size(), 12);
+}
+
+}  // namespace
+}  // namespace reminder
