@@ -104,10 +104,10 @@ void Machine::Beep(int hertz, Duration duration) {
   SpeakerOff();
 }
 
-int Machine::RunCommand(const std::string& shell, const std::string& command) {
+int Machine::RunProgram(std::vector<std::string> arguments) {
   ShowScreen();
   host_.Suspend();
-  const int code = Spawn({shell, "-c", command}, environment);
+  const int code = Spawn(std::move(arguments), environment);
   host_.Resume();
   return code;
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/host/host.h"
 #include "platform/pc/console.h"
@@ -64,9 +65,9 @@ class Machine {
   /// One whole tone, waited for.
   void Beep(int hertz, Duration duration);
 
-  /// Runs `shell -c command` in the current directory with the terminal at its disposal. Gives its
-  /// exit code, or -1 if it did not start.
-  int RunCommand(const std::string& shell, const std::string& command);
+  /// Runs the program whose path is the first argument, in the current directory and with the
+  /// terminal at its disposal. Gives its exit code, or -1 if it did not start.
+  int RunProgram(std::vector<std::string> arguments);
 
   const Environment environment;
   const Files files;

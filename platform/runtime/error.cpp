@@ -15,6 +15,7 @@ constexpr std::pair<Error, std::string_view> kTexts[] = {
     {Error::AccessDenied, "ACCESS DENIED"},
     {Error::OutOfMemory, "INSUFFICIENT MEMORY"},
     {Error::InvalidData, "INVALID DATA"},
+    {Error::NoMoreFiles, "NO MORE FILES"},
     {Error::DiskFull, "DISK FULL"},
     {Error::DiskFault, "DISK READ OR WRITE FAULT"},
     {Error::FileHeld, "FILE IS HELD BY ANOTHER STATION"},
@@ -31,6 +32,10 @@ constexpr std::pair<Error, std::string_view> kTexts[] = {
     {Error::WrongOwner, "WRONG OWNER STRING FOR THIS FILE"},
     {Error::NoOwner, "THE FILE'S OWNER STRING IS MISSING"},
     {Error::OwnerNotKept, "CANNOT KEEP AN OWNER STRING"},
+    {Error::PortAbsent, "THERE IS NO SUCH PORT"},
+    {Error::PortNotReady, "THE PRINTER OR PORT IS NOT READY"},
+    {Error::NoFileName, "NO FILE NAME WAS GIVEN"},
+    {Error::OwnFile, "THAT IS ONE OF THE PROGRAM'S OWN FILES"},
 };
 
 }  // namespace

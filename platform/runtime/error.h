@@ -15,6 +15,7 @@ enum class Error {
   AccessDenied = 5,
   OutOfMemory = 8,
   InvalidData = 13,
+  NoMoreFiles = 18,
   DiskFull = 28,
   DiskFault = 29,
   FileHeld = 32,  ///< By another station, for longer than the set wait.
@@ -31,6 +32,10 @@ enum class Error {
   WrongOwner = 70,
   NoOwner = 71,
   OwnerNotKept = 72,
+  PortAbsent = 80,
+  PortNotReady = 81,
+  NoFileName = 82,
+  OwnFile = 83,  ///< As the target of a copy.
 };
 
 /// In capitals, at most 60 characters; empty for `None`.

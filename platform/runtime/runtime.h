@@ -57,6 +57,9 @@ struct Runtime {
   /// The error that the fatal error screen names.
   Error error = Error::None;
 
+  /// The data files and what goes with them, which no report may be copied over.
+  std::vector<std::filesystem::path> own_files;
+
   std::string help_file;
   std::string help_topic;
   bool showing_help = false;

@@ -1,0 +1,109 @@
+// The printer and serial ports.
+#include "platform/runtime/port.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <termios.h>
+
+#include <cerrno>
+#include <csignal>
+#include <utility>
+
+#include "platform/runtime/text.h"
+
+namespace runtime {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr pc::Duration kPatience = 10s;
+constexpr pc::Duration kRetryInterval = 10ms;
+
+constexpr std::pair<const char*, const char*> kHostDevices[] = {
+    {"LPT1", "/dev/lp0"},   {"LPT2", "/dev/lp1"},   {"LPT3", "/dev/lp2"},   {"COM1", "/dev/ttyS0"},
+    {"COM2", "/dev/ttyS1"}, {"COM3", "/dev/ttyS2"}, {"COM4", "/dev/ttyS3"},
+};
+
+Error LastError() {
+  switch (errno) {
+    case ENOENT:
+    case ENODEV: return Error::PortAbsent;
+    case EAGAIN:
+    case EBUSY:
+    case EIO:
+    case ENXIO:
+    case EPIPE: return Error::PortNotReady;
+    default: return ErrorOf({errno, std::generic_category()});
+  }
+}
+
+int OpenForAppending(const std::filesystem::path& path) {
+  // A file may be made, but none in the place of a device that is unplugged.
+  const int create = path.lexically_normal().native().starts_with("/dev/") ? 0 : O_CREAT;
+  return open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | create,
+              DEFFILEMODE);
+}
+
+/// While it lives a serial line adds no carriage returns, and a pipe whose reader has gone gives an
+/// error instead of ending the program.
+class PlainWrites {
+ public:
+  explicit PlainWrites(int descriptor)
+      : descriptor_(descriptor),
+        is_line_(tcgetattr(descriptor, &settings_) == 0),
+        on_broken_pipe_(std::signal(SIGPIPE, SIG_IGN)) {
+    termios plain = settings_;
+    plain.c_oflag &= ~OPOST;
+    if (is_line_) tcsetattr(descriptor_, TCSANOW, &plain);
+  }
+  ~PlainWrites() {
+    if (is_line_) tcsetattr(descriptor_, TCSANOW, &settings_);
+    std::signal(SIGPIPE, on_broken_pipe_);
+  }
+  PlainWrites(const PlainWrites&) = delete;
+  PlainWrites& operator=(const PlainWrites&) = delete;
+
+ private:
+  int descriptor_;
+  termios settings_{};
+  bool is_line_;
+  void (*on_broken_pipe_)(int);
+};
+
+}  // namespace
+
+std::optional<std::filesystem::path> PathOfPort(const pc::Environment& environment,
+                                                std::string_view name) {
+  for (const auto& [port, device] : kHostDevices) {
+    if (!EqualIgnoringCase(name, port)) continue;
+    const std::string setting = environment.Get(port);
+    return setting.empty() ? device : environment.directory / setting;
+  }
+  return std::nullopt;
+}
+
+Port::Port(const std::filesystem::path& path)
+    : file_(OpenForAppending(path)), error_(file_.IsOpen() ? Error::None : LastError()) {}
+
+Error Port::Send(pc::Machine& machine, std::span<const std::uint8_t> bytes) const {
+  const PlainWrites plain(file_.number());
+  for (pc::Instant last_taken = machine.Now(); !bytes.empty();) {
+    const ssize_t taken = write(file_.number(), bytes.data(), bytes.size());
+    if (taken > 0) {
+      bytes = bytes.subspan(taken);
+      last_taken = machine.Now();
+      machine.Poll();
+    } else if (taken < 0 && errno != EAGAIN && errno != EINTR) {
+      return LastError();
+    } else if (machine.Now() - last_taken < kPatience) {
+      machine.Delay(kRetryInterval);
+    } else {
+      // Closing a serial line would wait for what it still holds.
+      tcflush(file_.number(), TCOFLUSH);
+      return Error::PortNotReady;
+    }
+  }
+  return Error::None;
+}
+
+}  // namespace runtime

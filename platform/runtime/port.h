@@ -1,0 +1,38 @@
+// The printer and serial ports.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "platform/pc/descriptor.h"
+#include "platform/pc/machine.h"
+#include "platform/runtime/error.h"
+
+namespace runtime {
+
+/// The file or device behind "LPT1" to "LPT3" or "COM1" to "COM4", in any letter case: the one that
+/// the variable of that name gives, or else the host's own. Nothing for any other name.
+std::optional<std::filesystem::path> PathOfPort(const pc::Environment& environment,
+                                                std::string_view name);
+
+/// A port, open for appending. Nothing it does blocks, so a printer that is switched off or out of
+/// paper cannot hang the program.
+class Port {
+ public:
+  explicit Port(const std::filesystem::path& path);
+
+  /// Why it did not open.
+  Error error() const { return error_; }
+
+  /// Sends the bytes unchanged. Gives up when the port has taken none for ten seconds.
+  [[nodiscard]] Error Send(pc::Machine& machine, std::span<const std::uint8_t> bytes) const;
+
+ private:
+  pc::Descriptor file_;
+  Error error_;
+};
+
+}  // namespace runtime
