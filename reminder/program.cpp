@@ -7,6 +7,8 @@
 #include "reminder/calendar.h"
 #include "reminder/kind_tables.h"
 #include "reminder/menus.h"
+#include "reminder/pack.h"
+#include "reminder/reports.h"
 #include "reminder/reviews.h"
 #include "reminder/title.h"
 #include "reminder/toolkit/file_manager.h"
@@ -51,6 +53,10 @@ constexpr NamedProcedure kProcedures[] = {
     {"TOOLS", TOOLS},        //
     {"ABOUT", ABOUT},        //
     {"REMNDER", REMNDER},    //
+    {"PACKIT", PACKIT},      //
+    {"PRINTOUT", PRINTOUT},  //
+    {"DATEPRIN", DATEPRIN},  //
+    {"SELREPT", SELREPT},    //
     {"QUIT", QUIT},          //
     {"SETQUIT", SETQUIT},    //
 };

@@ -50,6 +50,7 @@ int WEX_INIT(Toolkit& kit, std::string_view name) {
 
 void WEX_SETFILE(Toolkit& kit, KeyedFile& file, std::string_view label, int number) {
   kit.wex.Q_WEX_File.push_back({Upper(label), number < 0, std::abs(number)});
+  std::ranges::copy(file.OwnPaths(), std::back_inserter(kit.own_files));
   file.SetWait(kit.zuv.holdwait, [&kit] { kit.machine.Poll(); });
 }
 

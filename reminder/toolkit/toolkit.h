@@ -14,6 +14,7 @@
 #include "reminder/toolkit/conditions.h"
 #include "reminder/toolkit/file_queues.h"
 #include "reminder/toolkit/help_page.h"
+#include "reminder/toolkit/print_options.h"
 
 namespace toolkit {
 
@@ -87,6 +88,7 @@ struct Variables : Context {
   Backward backward = Backward::No;
   bool breakflag = false;
   Conditions qbetable;  ///< Of the query by example.
+  ReportTarget reporttarget = ReportTarget::Now;
   FormMessages messages;
   std::chrono::seconds holdwait{0};  ///< For a file that another station holds.
 
@@ -123,6 +125,8 @@ struct Variables : Context {
 struct Memory {
   runtime::Text<30> message;  ///< A form's message line.
   std::string reportfile;     ///< The spool file's name.
+  int page = 0;               ///< A report's counters.
+  int line = 0;
   bool quitflag = false;
   runtime::DayNumber refdate = 0;
   runtime::DayNumber lowdate = 0;  ///< The range of dates that a view or a report lists.
@@ -152,6 +156,7 @@ struct Toolkit : runtime::Runtime {
   MouseState mouse;
   IdleState idle;
   FileQueues wex;
+  PrintOptions x_p;
 
   HelpPage yoh;
   HelpFile help_pages{machine.files, yoh};

@@ -1,0 +1,82 @@
+// Taking the spool file to the screen, a port or a disk file.
+#include "reminder/toolkit/delivery.h"
+
+#include "platform/runtime/commands.h"
+#include "reminder/toolkit/message.h"
+#include "reminder/toolkit/outside_command.h"
+
+namespace toolkit {
+namespace {
+
+using runtime::Error;
+
+struct Delivery {
+  ReportTarget target;
+  std::string command;
+  int runs = 1;
+  /// Shown from the moment that a run which did not start is tried again.
+  std::vector<std::string_view> notice;
+};
+
+void ShowNotice(Toolkit& kit, const Delivery& delivery) {
+  constexpr int kWidth = 50;
+  Position at{11, 17};
+  for (const std::string_view line : delivery.notice) {
+    kit.screen.Show(at, runtime::Left(line, kWidth), Colours{Colour::Yellow, Colour::Blue});
+    ++at.row;
+  }
+  kit.Refresh();
+}
+
+Error RunCommands(Toolkit& kit, const Delivery& delivery) {
+  for (int run = 0; run < delivery.runs; ++run) {
+    runtime::RunResult result = RunOwnCommand(kit, delivery.command);
+    if (!result.started) {
+      ShowNotice(kit, delivery);
+      result = RunOwnCommand(kit, delivery.command);
+    }
+    if (result.error != Error::None) return result.error;
+  }
+  return Error::None;
+}
+
+bool Deliver(Toolkit& kit, const Delivery& delivery) {
+  ReportTarget& target = kit.zuv.reporttarget;
+  if (target != delivery.target && target != ReportTarget::Now) {
+    target = delivery.target;
+    return true;
+  }
+  Error error = Error::None;
+  StandAside(kit, [&] { error = RunCommands(kit, delivery); });
+  target = ReportTarget::Now;
+  if (error != Error::None) MESSAGE(kit, "Report not delivered: " + std::string(ErrorText(error)));
+  return error == Error::None;
+}
+
+std::string CopyCommand(const Toolkit& kit, std::string_view target) {
+  return "zuv_out " + kit.mem.reportfile + runtime::kTargetMark + std::string(target);
+}
+
+}  // namespace
+
+bool SAA2SCRN(Toolkit& kit) {
+  return Deliver(kit, {.target = ReportTarget::Screen, .command = "t " + kit.mem.reportfile});
+}
+
+bool SAAPRINT(Toolkit& kit) {
+  return Deliver(kit, {.target = ReportTarget::Port,
+                       .command = CopyCommand(kit, kit.x_p.device),
+                       .runs = kit.x_p.Copies,
+                       .notice = {"", "         Swapping to disk for report...", ""}});
+}
+
+bool SAACOPY(Toolkit& kit) {
+  return Deliver(kit, {.target = ReportTarget::File,
+                       .command = CopyCommand(kit, kit.x_p.FileName),
+                       .notice = {"  Your Command.com is not on the path, or is not",
+                                  "  identified properly by COMSPEC=, or is not",
+                                  "  recognized by the Vorbeck Processor.  A full",
+                                  "  RUN will be attempted - hang on a moment..."}});
+}
+
+}  // namespace toolkit
