@@ -1,0 +1,72 @@
+// The date-sorted report of 100,000 events, from the program's start to the written file.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "reminder/program.h"
+#include "tests/support/test_pc.h"
+#include "tools/events/sample_events.h"
+
+namespace {
+
+using runtime::Error;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kEvents = 100'000;
+
+/// Its clock also moves while the program works, and it paints every frame, so that the progress
+/// window costs what it does on a screen.
+class WatchedPc : public support::TestPc {
+ public:
+  ~WatchedPc() override { Stop(); }
+
+  host::Instant Now() override { return TestPc::Now() + Worked(); }
+
+  std::optional<host::Event> NextEvent(host::Instant deadline, host::Waiting waiting) override {
+    const bool endless = deadline == host::Instant::max();
+    return TestPc::NextEvent(endless ? deadline : deadline - Worked(), waiting);
+  }
+
+  void Show(const host::Frame& frame) override {
+    TestPc::Show(frame);
+    benchmark::DoNotOptimize(Picture());
+    ++frames;
+  }
+
+  int frames = 0;
+
+ private:
+  host::Duration Worked() const {
+    return std::chrono::duration_cast<host::Duration>(Clock::now() - started_);
+  }
+
+  Clock::time_point started_ = Clock::now();
+};
+
+bool MakeEvents(support::TestPc& pc) {
+  reminder::App app(pc.machine());
+  return app.events.Create() == Error::None &&
+         app.events.AddAll(tools::SampleEvents(kEvents, app.Today())) == Error::None;
+}
+
+void DateSortedReport(benchmark::State& state) {
+  WatchedPc pc;
+  if (!MakeEvents(pc)) return state.SkipWithError("no event file");
+  for ([[maybe_unused]] auto _ : state) {
+    pc.Reboot();
+    pc.Start([](pc::Machine& machine) {
+      reminder::App app(machine);
+      Run(app, "DATEPRIN");
+    });
+    pc.Type("dreport.txt\r\r");
+  }
+  if (pc.folder.Read("report.txt").size() < kEvents * reminder::Event::kSize) {
+    state.SkipWithError("the report is not complete");
+  }
+  state.counters["frames"] = benchmark::Counter(pc.frames, benchmark::Counter::kAvgIterations);
+}
+
+// Once, so that the engine's pass is the first of its day.
+BENCHMARK(DateSortedReport)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
