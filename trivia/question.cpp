@@ -6,6 +6,8 @@
 #include <set>
 #include <vector>
 
+#include "trivia/joint_winners.h"
+
 namespace trivia {
 namespace {
 
@@ -51,7 +53,10 @@ std::vector<std::string> WrongAnswers(const QuestionType& type,
     answers.push_back(ValueOf(type.answer, type, record));
     if (FitsQuestion(type, asked, record)) true_answers.insert(answers.back());
   }
-  std::erase_if(answers, [&](const std::string& answer) { return true_answers.contains(answer); });
+  std::erase_if(answers, [&](const std::string& answer) {
+    return true_answers.contains(answer) ||
+           IsJointWinner(answer, ValueOf(Field::Title, type, asked));
+  });
   return answers;
 }
 

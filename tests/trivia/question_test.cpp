@@ -128,6 +128,18 @@ TEST_F(ShippedAwards, NeverOfferASingersOtherWinAsWrong) {
   }
 }
 
+TEST_F(ShippedAwards, NeverOfferAJointWinnerAsWrong) {
+  const std::tuple<int, std::string_view, std::string> cases[] = {
+      {1, "1968", "Paul Simon"},      {4, "1970", "Paul Simon"},   {1, "1985", "Tina Turner"},
+      {6, "1967", "George Harrison"}, {9, "1972", "Eric Clapton"}, {9, "1983", "Quincy Jones"}};
+  for (const auto& [type, year, person] : cases) {
+    ASSERT_TRUE(FindPerson(data.AwardYears, person));
+    for (int draw = 0; draw < 100; ++draw) {
+      ASSERT_THAT(Ask(type, year).AnswerTexts, Not(Contains(person))) << year;
+    }
+  }
+}
+
 TEST_F(ShippedAwards, PutTheRightAnswerAnywhereAndOfferItHalfTheTime) {
   std::array<int, kAnswers> places{};
   int offered_right = 0;
