@@ -91,8 +91,7 @@ void SaveOrTell(Laurel& laurel) {
   try {
     SaveSettings(laurel.machine.files, laurel.settings);
   } catch (const pc::FileError& error) {
-    ResultBox(laurel, false, "Could not save " + std::string(kSettingsFile),
-              error.code().message());
+    ResultBox(laurel, false, "Could not save", error.what());
   }
 }
 

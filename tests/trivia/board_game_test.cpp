@@ -192,7 +192,8 @@ TEST_F(BoardGame, AFailedSaveIsTold) {
   pc.folder.Write("laurel.ini/in the way", "");
   OpenBoard({"1", "o"});
   pc.Type("sd");
-  EXPECT_TRUE(BoxSays(InCentre(230, 220), "Could not save laurel.ini"));
+  EXPECT_TRUE(BoxSays(InCentre(230, 220), "Could not save"));
+  EXPECT_TRUE(BoxSays(InCentre(230, 250), "laurel.ini: Not a file"));
   pc.Type("\ro");
   EXPECT_TRUE(AtTurnMenu());
 }
