@@ -21,9 +21,12 @@ enum Offset : std::size_t {
   kYmin = 6,
   kXmax = 8,
   kYmax = 10,
+  kHorizontalResolution = 12,
+  kVerticalResolution = 14,
   kColourMap = 16,
   kPlanes = 65,
   kBytesPerLine = 66,
+  kPaletteInformation = 68,
   kHeaderSize = 128,
 };
 
@@ -32,9 +35,12 @@ constexpr std::uint8_t kVersionWithColourMap = 5;
 constexpr std::uint8_t kRunLengthCoded = 1;
 constexpr std::uint8_t kRunMark = 0xC0;
 constexpr std::size_t kLongestRun = 63;
-constexpr std::size_t kLargestFile = 65535;
+constexpr int kDotsPerInch = 72;
+constexpr int kColoursNotGreys = 1;
 constexpr std::size_t kScreenLineBytes = Screen::kWidth / 8;
 constexpr std::size_t kScreenRowBytes = kScreenLineBytes * Screen::kPlanes;
+
+using PlaneLine = std::array<std::uint8_t, kScreenLineBytes>;
 
 constexpr ColourMap DefaultColourMap = {{{0x00, 0x00, 0x00},
                                          {0x00, 0x00, 0x80},
@@ -110,20 +116,30 @@ std::optional<std::vector<pc::Bytes>> DecodeRows(const Header& header,
 }
 
 /// A lone plane goes to all four of the screen, which makes it black and white.
-void PutRow(Screen& screen, const Header& header, int y, std::span<const std::uint8_t> row) {
-  const bool lone = header.planes == 1;
-  for (int plane = 0; plane < (lone ? Screen::kPlanes : header.planes); ++plane) {
-    const std::size_t start = lone ? 0 : plane * header.bytes_per_line;
-    screen.WritePlane(plane, y, 0, row.subspan(start, header.bytes_per_line));
-  }
+void PutPlaneLine(Screen& screen, const Header& header, int y, int plane,
+                  std::span<const std::uint8_t> row) {
+  const int source = header.planes == 1 ? 0 : plane;
+  if (source >= header.planes) return;
+  screen.WritePlane(plane, y, 0,
+                    row.subspan(source * header.bytes_per_line, header.bytes_per_line));
+}
+
+PlaneLine ReadPlaneLine(const Screen& screen, int y, int plane) {
+  PlaneLine line{};
+  screen.ReadPlane(plane, y, 0, line);
+  return line;
+}
+
+void WriteRun(std::size_t count, std::uint8_t value, pc::Bytes& file) {
+  if (count > 1 || value >= kRunMark) file.push_back(kRunMark + count);
+  file.push_back(value);
 }
 
 void EncodeLine(std::span<const std::uint8_t> line, pc::Bytes& file) {
   while (!line.empty()) {
     std::size_t run = 1;
     while (run < std::min(line.size(), kLongestRun) && line[run] == line.front()) ++run;
-    if (run > 1 || line.front() >= kRunMark) file.push_back(kRunMark + run);
-    file.push_back(line.front());
+    WriteRun(run, line.front(), file);
     line = line.subspan(run);
   }
 }
@@ -142,7 +158,10 @@ pc::Bytes ScreenHeader(int first_row, int last_row, const ColourMap& colour_map)
   put_word(kYmin, first_row);
   put_word(kXmax, Screen::kWidth - 1);
   put_word(kYmax, last_row);
+  put_word(kHorizontalResolution, kDotsPerInch);
+  put_word(kVerticalResolution, kDotsPerInch);
   put_word(kBytesPerLine, kScreenLineBytes);
+  put_word(kPaletteInformation, kColoursNotGreys);
   auto byte = header.begin() + kColourMap;
   for (const auto& [red, green, blue] : colour_map) {
     for (const std::uint8_t primary : {red, green, blue}) *byte++ = primary;
@@ -151,12 +170,12 @@ pc::Bytes ScreenHeader(int first_row, int last_row, const ColourMap& colour_map)
 }
 
 /// An EGA colour is rgbRGB: of each primary's two bits, the weak one lies three above the strong.
-int EgaColour(host::Rgb colour) {
+void SetPaletteRGB(graphics::Canvas& canvas, pc::Colour colour, host::Rgb rgb) {
   const auto bits = [](int primary) {
     const int level = primary / 65;
     return (level >> 1) | (level & 1) << 3;
   };
-  return bits(colour.red) << 2 | bits(colour.green) << 1 | bits(colour.blue);
+  canvas.SetPalette(colour, bits(rgb.red) << 2 | bits(rgb.green) << 1 | bits(rgb.blue));
 }
 
 }  // namespace
@@ -174,7 +193,7 @@ PictureStatus TPcxPicture::Load(const pc::Files& files, std::string_view name, b
   const std::optional<std::filesystem::path> path = files.Find(name);
   if (!path || !files.CanRead(name)) return PictureStatus::CannotOpen;
   std::error_code error;
-  if (std::filesystem::file_size(*path, error) > kLargestFile) return PictureStatus::TooLarge;
+  if (std::filesystem::file_size(*path, error) > kLargestPicture) return PictureStatus::TooLarge;
   try {
     return Draw(files.Read(name), apply_palette);
   } catch (const pc::FileError&) {
@@ -191,25 +210,32 @@ PictureStatus TPcxPicture::Draw(std::span<const std::uint8_t> file, bool apply_p
   colour_map_ = DefaultColourMap;
   if (apply_palette) SetPalette(header->colour_map);
   int y = header->first_row;
-  for (const pc::Bytes& row : *rows) PutRow(video_.pixels, *header, y++, row);
+  for (const pc::Bytes& row : *rows) {
+    for (int plane = 0; plane < Screen::kPlanes; ++plane) {
+      PutPlaneLine(video_.pixels, *header, y, plane, row);
+    }
+    ++y;
+  }
   return PictureStatus::Ok;
 }
 
 void TPcxPicture::SetPalette(const ColourMap& map) {
   colour_map_ = map;
+  ApplyHeaderPalette();
+}
+
+void TPcxPicture::ApplyHeaderPalette() {
   graphics::Canvas canvas(video_);
   for (int colour = 0; colour < pc::kColours; ++colour) {
-    canvas.SetPalette(pc::ColourOf(colour), EgaColour(map[colour]));
+    SetPaletteRGB(canvas, pc::ColourOf(colour), colour_map_[colour]);
   }
 }
 
 pc::Bytes TPcxPicture::SaveRows(int first, int last) const {
   pc::Bytes file = ScreenHeader(first, last, colour_map_);
-  std::array<std::uint8_t, kScreenLineBytes> line{};
   for (int y = first; y <= last; ++y) {
     for (int plane = 0; plane < Screen::kPlanes; ++plane) {
-      video_.pixels.ReadPlane(plane, y, 0, line);
-      EncodeLine(line, file);
+      EncodeLine(ReadPlaneLine(video_.pixels, y, plane), file);
     }
   }
   return file;

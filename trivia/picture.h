@@ -14,6 +14,9 @@ namespace trivia {
 /// Draws a picture file in the default palette. If that fails, the screen keeps what it showed.
 [[nodiscard]] bool LoadPicture(pc::Machine& machine, std::string_view name);
 
+/// In bytes.
+inline constexpr std::size_t kLargestPicture = 65535;
+
 enum class PictureStatus { Ok, CannotOpen, CannotRead, TooLarge, NotDecodable };
 
 /// A red, a green and a blue byte for each of the sixteen colours.
@@ -39,6 +42,8 @@ class TPcxPicture {
   pc::Bytes SaveRows(int first, int last) const;
 
  private:
+  void ApplyHeaderPalette();
+
   pc::Video& video_;
   ColourMap colour_map_;
 };

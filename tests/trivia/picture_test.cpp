@@ -1,8 +1,10 @@
 // Reading and writing PCX pictures.
 #include "trivia/picture.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "tests/support/process.h"
 #include "tests/support/test_pc.h"
 #include "trivia/board.h"
 
@@ -35,6 +37,17 @@ class Picture : public testing::Test {
   bool Load(const Bytes& file) {
     pc.machine().files.Replace("test.pic", file);
     return LoadPicture(pc.machine(), "test.pic");
+  }
+
+  /// What the player sees, as a raw PPM file.
+  std::string ScreenAsPpm() {
+    const host::Picture seen = std::get<host::Picture>(video.Frame());
+    std::string file = fmt::format("P6\n{} {}\n255\n", seen.width, seen.height);
+    for (const std::uint8_t pixel : seen.pixels) {
+      const auto [red, green, blue] = seen.palette[pixel];
+      for (const std::uint8_t primary : {red, green, blue}) file.push_back(primary);
+    }
+    return file;
   }
 
   support::TestPc pc;
@@ -89,6 +102,33 @@ TEST_F(Picture, SavedRowsLoadAgainWithTheirPalette) {
 
   EXPECT_FALSE(LoadPicture(pc.machine(), "missing.pic"));
   EXPECT_EQ(video.colours.PaletteRegister(Colour::Blue), 1);
+}
+
+TEST_F(Picture, NetpbmReadsTheShippedOnesAsTheyAreShown) {
+  for (const char* name : {"neon2.pic", "laur1.pic", "laur4.pic", "laur5.pic", "laur6.pic"}) {
+    ASSERT_TRUE(LoadPicture(pc.machine(), name));
+    const std::string path = pc.machine().files.Find(name).value();
+    EXPECT_TRUE(support::Output(fmt::format("pcxtoppm '{}'", path)) == ScreenAsPpm()) << name;
+  }
+}
+
+TEST_F(Picture, OneThatNetpbmWroteIsShown) {
+  // The palette is a picture too, which holds the sixteen colours in their order.
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; x += 5) {
+      video.pixels.FillRow(y, x, x + 4, pc::ColourOf(y < 100 ? (x / 5 + y) % 16 : y % 16));
+    }
+  }
+  const std::string wanted = ScreenAsPpm();
+  pc.folder.Write("wanted.ppm", wanted);
+  support::Output(
+      fmt::format("cd '{}' && pamcut -width 1 -height 16 wanted.ppm > palette.ppm && "
+                  "ppmtopcx -quiet -planes 4 -palette palette.ppm wanted.ppm > other.pic",
+                  pc.folder.path().string()));
+
+  ASSERT_TRUE(LoadPicture(pc.machine(), "neon2.pic"));
+  ASSERT_TRUE(LoadPicture(pc.machine(), "other.pic"));
+  EXPECT_TRUE(ScreenAsPpm() == wanted);
 }
 
 TEST_F(Picture, TheBoardsSquaresHaveTheColoursOfTheirSlots) {
