@@ -69,7 +69,7 @@ class RunningTable {
 
   /// Leaves the highlighted record in the buffer.
   void Show() {
-    if (!page_.empty() && !IsAsListed()) page_.Refill();
+    if (!page_.empty() && IsStale()) page_.Refill();
     filter_.Rest();
     screen_.ShowList(page_);
     screen_.ShowLocator(typed_);
@@ -78,9 +78,12 @@ class RunningTable {
     screen_.ShowHighlighted(page_);
   }
 
-  /// False when another station has changed or deleted the highlighted record.
-  bool IsAsListed() {
-    return ReadHighlighted() && file_.SaveBuffer() == page_.highlighted().record;
+  /// Whether another station has changed or deleted the highlighted record.
+  bool IsStale() {
+    const TablePage::Place& listed = page_.highlighted();
+    const Error error = file_.Get(listed.pointer);
+    if (error != Error::None) return error == Error::RecordNotFound;
+    return file_.SaveBuffer() != listed.record;
   }
 
   bool ReadHighlighted() { return file_.Get(page_.highlighted().pointer) == Error::None; }
