@@ -111,7 +111,7 @@ TEST_F(Texts, CaptionsAndHeadingsFitTheirPlaces) {
       {Font::Small, {4, 3}, Vertical::Top, {30, 4}, "<- Prev", {2, 2, 57, 23}},
       {Font::Small, {5, 3}, Vertical::Top, {180, 0}, "Player 1", {0, 2, 360, 19}},
       {Font::Simplex, {1, 1}, Vertical::Top, {319, 4}, "1994 - 37th ", {190, 5, 450, 42}},
-      {Font::Simplex, {4, 5}, Vertical::Top, {320, 169}, "Best Female Video", {200, 175, 439, 192}},
+      {Font::Simplex, {4, 5}, Vertical::Top, {320, 169}, "Best Female Video", {200, 183, 439, 200}},
       {Font::Simplex,
        {4, 5},
        Vertical::Top,
