@@ -73,8 +73,9 @@ void ShowAwardYear(Canvas& canvas, const TAwardRecord& record, int number) {
 void ShowVideoAwardYear(Canvas& canvas, const TAwardRecord& record, int number) {
   const std::string title = YearTitle(record, number);
   DrawBar(canvas, {190, 5, 450, 45}, Colour::Black);
-  for (const Point at : {Point{317, 6}, Point{318, 7}})
+  for (const Point at : {Point{317, 6}, Point{318, 7}}) {
     DrawText(canvas, kYear.In(Colour::Red), at, title);
+  }
   for (const Point at : {Point{320, 5}, Point{319, 4}}) DrawText(canvas, kYear, at, title);
   DrawEntries(canvas, record, {.top = 157, .pitch = 50, .heading_drop = 12, .line_size = 6},
               {{{"Best Video"},

@@ -1,5 +1,7 @@
 #include "trivia/board_game.h"
 
+#include <utility>
+
 #include "trivia/backdrop.h"
 #include "trivia/board_centre.h"
 #include "trivia/boxes.h"
@@ -33,11 +35,11 @@ void InitBoard(Laurel& laurel) {
   PlaceTokens(laurel);
 }
 
-TurnChoice TurnMenu(Laurel& laurel, bool first_turn) {
+TurnChoice TurnMenu(Laurel& laurel) {
   DrawBoardCentre(laurel);
   DrawChoices(laurel.canvas, kTurnMenu);
   DrawClickHint(laurel.canvas, Colour::White);
-  if (first_turn) FanfareSound(laurel);
+  if (std::exchange(laurel.game.FirstTurn, false)) FanfareSound(laurel);
   return static_cast<TurnChoice>(Choose(laurel, kTurnMenu, Pointing::Click));
 }
 
@@ -55,9 +57,9 @@ std::optional<bool> CheckWinner(Laurel& laurel) {
 Wish Roll(Laurel& laurel) {
   MoveToken(laurel, RollDie(laurel));
   Outcome outcome = Outcome::Unasked;
-  if (const std::optional<int> slot = laurel.game.SlotToAsk(laurel.machine.random)) {
-    outcome = AskQuestion(laurel, *slot);
-    laurel.game.Settle(*slot, outcome, laurel.settings.PlayerCount);
+  if (const std::optional<int> CurrentSlot = laurel.game.SlotToAsk(laurel.machine.random)) {
+    outcome = AskQuestion(laurel, *CurrentSlot);
+    laurel.game.Settle(*CurrentSlot, outcome, laurel.settings.PlayerCount);
   }
   const std::optional<bool> again = CheckWinner(laurel);
   if (!again) return outcome == Outcome::Quit ? Wish::Quit : Wish::GoOn;
@@ -95,9 +97,9 @@ void PlayBoardGame(Laurel& laurel) {
   laurel.music.PlayMusic(Song::BoardGame);
   InitBoard(laurel);
   const ScopedViewport centre(laurel.canvas, {kBoardCentre});
-  for (bool first_turn = true;; first_turn = false) {
+  for (;;) {
     laurel.music.KeepMusicPlaying();
-    if (Act(laurel, TurnMenu(laurel, first_turn)) == Wish::Quit && ConfirmQuit(laurel)) break;
+    if (Act(laurel, TurnMenu(laurel)) == Wish::Quit && ConfirmQuit(laurel)) break;
   }
   laurel.music.StopMusic();
 }

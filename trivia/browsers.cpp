@@ -54,8 +54,9 @@ std::array<Choice, 6> CommandsOf(const Browser& browser) {
 
 void DrawBackground(Laurel& laurel, const Browser& browser) {
   Canvas& canvas = laurel.canvas;
-  if (!LoadPicture(laurel.machine, browser.picture))
+  if (!LoadPicture(laurel.machine, browser.picture)) {
     DrawBar(canvas, {1, 1, 639, 479}, Colour::Black);
+  }
   if (!browser.framed) return;
   DrawOutline(canvas, {0, 0, 639, 479}, Colour::LightMagenta);
   DrawOutline(canvas, {1, 1, 638, 478}, Colour::LightGrey);

@@ -54,7 +54,7 @@ void ChooseCategory(Laurel& laurel, int slot) {
   std::optional<int> letter;
   AwaitEvent(laurel, [&](const Event& event) {
     letter = Chosen(kLetters, event, Pointing::Click);
-    return letter || (event.Clicked() && kClickStrip.Contains(event.at));
+    return letter || (event.Clicked() && event.InRect(kClickStrip));
   });
   if (!letter) return;
   PressButton(laurel, kLetters[*letter].button);

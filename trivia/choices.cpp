@@ -27,8 +27,8 @@ std::optional<int> Chosen(Choices choices, const Event& event, Pointing pointing
   auto found =
       std::ranges::find_if(choices, [&](const Choice& one) { return event.IsOneOf(one.keys); });
   if (found == choices.end() && (event.Clicked() || pointing == Pointing::ClickOrAnyKey)) {
-    found = std::ranges::find_if(choices,
-                                 [&](const Choice& one) { return one.area.Contains(event.at); });
+    found =
+        std::ranges::find_if(choices, [&](const Choice& one) { return event.InRect(one.area); });
   }
   if (found == choices.end()) return std::nullopt;
   return found - choices.begin();

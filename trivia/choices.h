@@ -16,6 +16,7 @@ struct Event {
   Point at;
 
   bool Clicked() const { return code == kClick; }
+  bool InRect(Rect area) const { return area.Contains(at); }
   bool IsOneOf(std::string_view keys) const;
 };
 

@@ -6,7 +6,7 @@ namespace trivia {
 namespace {
 
 /// In hertz.
-enum Note {
+enum NoteFrequencies {
   kRest = 0,
   kC3 = 130,
   kCSharp5 = 554,
@@ -18,7 +18,7 @@ enum Note {
 };
 
 struct Tone {
-  Note note;
+  NoteFrequencies note;
   int milliseconds;
 };
 

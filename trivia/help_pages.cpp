@@ -9,7 +9,7 @@
 namespace trivia {
 namespace {
 
-constexpr Label kHelpPage1[] = {
+constexpr Label HelpPage1[] = {
     {{10, 55}, "   The aim of the game is simple.  You"},
     {{10, 70}, "must move your token around the board and"},
     {{10, 85}, "collect five pieces to fill your token.  "},
@@ -22,7 +22,7 @@ constexpr Label kHelpPage1[] = {
     {{10, 190}, "to the next player."},
 };
 
-constexpr Label kHelpPage2[] = {
+constexpr Label HelpPage2[] = {
     {{5, 40}, "  The current player is shown in yellow"},
     {{10, 55}, "above their token.  To begin your turn"},
     {{10, 70}, "either click on Roll or press R on the"},
@@ -37,7 +37,7 @@ constexpr Label kHelpPage2[] = {
     {{10, 205}, "you chose wisely."},
 };
 
-constexpr Label kHelpPage3[] = {
+constexpr Label HelpPage3[] = {
     {{5, 40}, "  You may change the options by choosing"},
     {{10, 55}, "SetUp.  This allows you to change each"},
     {{10, 70}, "category individually bu clicking on its"},
@@ -52,7 +52,7 @@ constexpr Label kHelpPage3[] = {
     {{10, 205}, "new game."},
 };
 
-constexpr Label kHelpPage4[] = {
+constexpr Label HelpPage4[] = {
     {{10, 40}, "  If you have any comments on this game"},
     {{10, 55}, "please contact the author at the address"},
     {{10, 70}, "below - any letters are answered.  If you"},
@@ -64,7 +64,7 @@ constexpr Label kHelpPage4[] = {
     {{10, 175}, "    the place this game came from."},
 };
 
-constexpr std::span<const Label> kPages[] = {kHelpPage1, kHelpPage2, kHelpPage3, kHelpPage4};
+constexpr std::span<const Label> kPages[] = {HelpPage1, HelpPage2, HelpPage3, HelpPage4};
 constexpr int kPageCount = std::size(kPages);
 constexpr std::string_view kPageKeys = "1234";
 constexpr std::chrono::milliseconds kPagePause{100};
@@ -88,7 +88,11 @@ void DrawPage(Canvas& canvas, int page) {
   DrawBar(canvas, kCentrePage, Colour::White);
   if (page == 0) DrawTitle(canvas);
   DrawLabels(canvas, {.size = 6}, kPages[page]);
+}
+
+void DrawHelpButtons(Canvas& canvas, const Button& page_label) {
   DrawChoices(canvas, kTurns);
+  DrawButton(canvas, page_label);
 }
 
 /// Once an event counts, the pointer's column alone makes a choice, even against a later hot key.
@@ -103,7 +107,7 @@ std::optional<int> ReadPage(Laurel& laurel, int page) {
   const std::string caption = fmt::format("{} of {}", page + 1, kPageCount);
   const Button page_label = {{380, 228}, caption, &kSmallButton};
   DrawPage(laurel.canvas, page);
-  DrawButton(laurel.canvas, page_label);
+  DrawHelpButtons(laurel.canvas, page_label);
   laurel.machine.Delay(kPagePause);
 
   const Event event = AwaitEvent(laurel, [](const Event& next) {
@@ -119,11 +123,13 @@ std::optional<int> ReadPage(Laurel& laurel, int page) {
   return (page + (&turn == &kTurns[kNext] ? 1 : kPageCount - 1)) % kPageCount;
 }
 
-}  // namespace
-
-void ShowInstructions(Laurel& laurel) {
-  for (std::optional<int> page = 0; page;) page = ReadPage(laurel, *page);
+void RunHelpPages(Laurel& laurel, int first_page) {
+  for (std::optional<int> page = first_page; page;) page = ReadPage(laurel, *page);
   laurel.machine.Delay(kPagePause);
 }
+
+}  // namespace
+
+void ShowInstructions(Laurel& laurel) { RunHelpPages(laurel, 0); }
 
 }  // namespace trivia

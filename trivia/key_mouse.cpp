@@ -15,6 +15,14 @@ constexpr int kFirstStep = 25;
 constexpr int kStepChange = 6;
 constexpr int kLargestStep = 64;
 
+constexpr int Extended(Scan key) { return static_cast<int>(key) << 8; }
+
+/// A character gives its code, and any other key its scan code in the high byte.
+int ReadExtKey(pc::Machine& machine) {
+  const pc::Keystroke key = machine.ReadKey();
+  return key.character != 0 ? key.character : Extended(key.scan);
+}
+
 struct Direction {
   Scan key;
   Point way;
@@ -86,33 +94,35 @@ int TKeyMouse::Poll(MouseButton button) {
 
 int TKeyMouse::KeyboardStep(MouseButton button) {
   if (!machine_.KeyWaiting()) return kNoEvent;
-  const pc::Keystroke key = machine_.ReadKey();
+  const int key = ReadExtKey(machine_);
   ToggleSoftCursor();
   const int code = ActOnKey(key, button);
   ToggleSoftCursor();
   return code;
 }
 
-int TKeyMouse::ActOnKey(pc::Keystroke key, MouseButton button) {
+int TKeyMouse::ActOnKey(int key, MouseButton button) {
   auto& [at, step, under_arrow, left, right] = *emulation_;
-  if (key.character == '+') {
+  if (key == Extended(Scan::Ins)) return left.Toggle(button != MouseButton::Right);
+  if (key == Extended(Scan::Del)) return right.Toggle(button != MouseButton::Left);
+  if (key == '+') {
     step = step < kLargestStep ? step + kStepChange : kLargestStep;
-  } else if (key.character == '-') {
+  } else if (key == '-') {
     step = std::max(step - kStepChange, 1);
-  } else if (key.character != 0) {
-    return key.character;
-  } else if (key.scan == Scan::Ins || key.scan == Scan::Del) {
-    const bool is_left = key.scan == Scan::Ins;
-    KeyButton& toggled = is_left ? left : right;
-    toggled.down = !toggled.down;
-    if (button != (is_left ? MouseButton::Right : MouseButton::Left)) return kClick;
-    ++(toggled.down ? toggled.presses : toggled.releases);
   } else {
-    const Direction* direction = std::ranges::find(kDirections, key.scan, &Direction::key);
-    if (direction == std::end(kDirections)) return static_cast<int>(key.scan) << 8;
+    const Direction* direction = std::ranges::find_if(
+        kDirections, [&](const Direction& one) { return Extended(one.key) == key; });
+    if (direction == std::end(kDirections)) return key;
     at = {std::clamp(at.x + direction->way.x * step, 0, kLimit.x),
           std::clamp(at.y + direction->way.y * step, 0, kLimit.y)};
   }
+  return kNoEvent;
+}
+
+int TKeyMouse::KeyButton::Toggle(bool awaited) {
+  down = !down;
+  if (awaited) return kClick;
+  ++(down ? presses : releases);
   return kNoEvent;
 }
 

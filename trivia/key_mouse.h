@@ -32,6 +32,9 @@ class TKeyMouse : public TMouse {
  private:
   /// Each press of its key toggles a button. What nobody was waiting for is counted.
   struct KeyButton {
+    /// Gives the event code.
+    int Toggle(bool awaited);
+
     bool down = false;
     int presses = 0;
     int releases = 0;
@@ -46,7 +49,7 @@ class TKeyMouse : public TMouse {
   };
 
   int KeyboardStep(MouseButton button);
-  int ActOnKey(pc::Keystroke key, MouseButton button);
+  int ActOnKey(int key, MouseButton button);
   bool TakeCounted(int KeyButton::*count, MouseButton button);
   void ToggleSoftCursor();
 

@@ -42,34 +42,39 @@ std::string_view TextOf(MusicError error) {
   return "";
 }
 
+void WriteMusicError(pc::Console& console, MusicError error) {
+  console.WriteLine(fmt::format(" Error #{:3}: {}", static_cast<int>(error), TextOf(error)));
+}
+
 }  // namespace
 
 void Music::InitFmDriver() {
-  driver_.emplace(machine_.mixer);
-  if (driver_->Answers() && driver_->Reset()) {
-    driver_->SetStatusByte(&music_status_);
-  } else {
-    driver_.reset();
-  }
+  if (FindFmDriver()) driver_->SetStatusByte(&MusicStatus);
 }
 
 void Music::PlayMusic(Song song) {
   if (!MusicOn()) return;
   LoadCmfFile(kSongFiles[static_cast<int>(song)]);
-  driver_->Transpose(0);
+  driver_->TransposeMusic(0);
   PlayCmf();
 }
 
 void Music::KeepMusicPlaying() {
-  if (!current_song_.empty() && music_status_ == 0) PlayCmf();
+  if (!CurrentSong.empty() && MusicStatus == 0) PlayCmf();
 }
 
 void Music::StopMusic() {
-  if (music_status_ != 0) {
-    if (!driver_->Stop()) MusicFatal(MusicError::StopFailed);
-    if (!driver_->Reset()) MusicFatal(MusicError::ResetFailed);
+  if (MusicStatus != 0) {
+    StopCmf();
+    ResetFmDriver();
   }
-  current_song_.clear();
+  FreeCmfFile();
+}
+
+bool Music::FindFmDriver() {
+  driver_.emplace(machine_.mixer);
+  if (!driver_->Answers() || !driver_->Reset()) driver_.reset();
+  return driver_.has_value();
 }
 
 void Music::LoadCmfFile(std::string_view name) {
@@ -77,12 +82,12 @@ void Music::LoadCmfFile(std::string_view name) {
   const std::optional<std::filesystem::path> path = files.Find(name);
   if (!path || !files.CanRead(name)) MusicFatal(MusicError::FileNotFound);
   if (std::filesystem::file_size(*path) > kLargestSong) MusicFatal(MusicError::NoMemory);
-  current_song_ = files.Read(name);
-  if (!IsCmf(current_song_)) MusicFatal(MusicError::NotCmf);
+  CurrentSong = files.Read(name);
+  if (!IsCmf(CurrentSong)) MusicFatal(MusicError::NotCmf);
 }
 
 void Music::PlayCmf() {
-  const std::span<const std::uint8_t> song = current_song_;
+  const std::span<const std::uint8_t> song = CurrentSong;
   driver_->SetClockRate(sound::kTimerHertz / WordAt(song, kTicksPerSecond));
   const int instruments = WordAt(song, kInstrumentCount);
   if (instruments > sound::cmf::kMostInstruments) MusicFatal(MusicError::TooManyInstruments);
@@ -90,10 +95,17 @@ void Music::PlayCmf() {
   if (!driver_->Play(song.subspan(WordAt(song, kMusicBlock)))) MusicFatal(MusicError::PlayFailed);
 }
 
+void Music::StopCmf() {
+  if (!driver_->Stop()) MusicFatal(MusicError::StopFailed);
+}
+
+void Music::ResetFmDriver() {
+  if (!driver_->Reset()) MusicFatal(MusicError::ResetFailed);
+}
+
 void Music::MusicFatal(MusicError error) {
-  const int number = static_cast<int>(error);
-  machine_.console.WriteLine(fmt::format(" Error #{:3}: {}", number, TextOf(error)));
-  throw pc::Exit{number};
+  WriteMusicError(machine_.console, error);
+  throw pc::Exit{static_cast<int>(error)};
 }
 
 }  // namespace trivia

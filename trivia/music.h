@@ -43,13 +43,17 @@ class Music {
   void StopMusic();
 
  private:
+  bool FindFmDriver();
   void LoadCmfFile(std::string_view name);
+  void FreeCmfFile() { CurrentSong.clear(); }
   void PlayCmf();
+  void StopCmf();
+  void ResetFmDriver();
   [[noreturn]] void MusicFatal(MusicError error);
 
   pc::Machine& machine_;
-  pc::Bytes current_song_;
-  sound::StatusByte music_status_ = 0;  // Outlives the driver, which writes to it.
+  pc::Bytes CurrentSong;
+  sound::StatusByte MusicStatus = 0;  // Outlives the driver, which writes to it.
   std::optional<sound::FmDriver> driver_;
 };
 

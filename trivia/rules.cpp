@@ -26,7 +26,7 @@ std::vector<int> TumbleDie(pc::Random& random) {
 }
 
 void Game::Restart() {
-  Pieces = {};
+  ClearPieces();
   TokenSquare = {};
   CurrentPlayer = 0;
 }
@@ -40,7 +40,7 @@ std::optional<int> Game::SlotToAsk(pc::Random& random) const {
 }
 
 void Game::Settle(int slot, Outcome outcome, int player_count) {
-  if (outcome == Outcome::Right) Pieces[CurrentPlayer].set(slot);
+  if (outcome == Outcome::Right) AwardPiece(slot);
   if (outcome == Outcome::Wrong) CurrentPlayer = (CurrentPlayer + 1) % player_count;
 }
 

@@ -42,6 +42,8 @@ struct Game {
   /// A right answer wins the slot's piece and keeps the turn; a wrong one passes it on.
   void Settle(int slot, Outcome outcome, int player_count);
 
+  void AwardPiece(int slot) { Pieces[CurrentPlayer].set(slot); }
+  void ClearPieces() { Pieces = {}; }
   bool HasWon(int player) const { return Pieces[player].all(); }
 
   SlotCategories ChosenCategories = DefaultCategories;
@@ -49,6 +51,7 @@ struct Game {
   std::array<int, kMaxPlayers> TokenSquare{};
   int CurrentPlayer = 0;
   int DieFace = kDieFaces;
+  bool FirstTurn = true;  ///< Until the first turn menu of a visit has been shown.
 };
 
 }  // namespace trivia

@@ -75,12 +75,19 @@ void DrawSetupFrame(Canvas& canvas) {
   canvas.Line({250, 215}, {250, 0});
 }
 
+int RowOf(int slot) { return kChoices[kRed + slot].button.at.y; }
+
+void DrawSetupButtons(Canvas& canvas) {
+  for (int slot = 0; slot < kSlots; ++slot) {
+    DrawBar(canvas, RectAt({15, RowOf(slot)}, {40, 20}), ColourSlot[slot]);
+  }
+  DrawChoices(canvas, kChoices);
+}
+
 void DrawSetupOptions(Laurel& laurel) {
   Canvas& canvas = laurel.canvas;
   for (int slot = 0; slot < kSlots; ++slot) {
-    const int y = 40 + 25 * slot;
-    DrawBar(canvas, RectAt({15, y}, {40, 20}), ColourSlot[slot]);
-    DrawText(canvas, kOption, {70, y}, NameOf(laurel.game.ChosenCategories[slot]));
+    DrawText(canvas, kOption, {70, RowOf(slot)}, NameOf(laurel.game.ChosenCategories[slot]));
   }
   DrawLabels(canvas, kOption, kOptions);
   DrawText(canvas, kMark, {255, laurel.settings.TrueFalseMode ? 40 : 65}, "->");
@@ -122,7 +129,7 @@ void Act(Laurel& laurel, Action action) {
 void RunSetup(Laurel& laurel) {
   for (;;) {
     DrawSetupFrame(laurel.canvas);
-    DrawChoices(laurel.canvas, kChoices);
+    DrawSetupButtons(laurel.canvas);
     DrawSetupOptions(laurel);
     const auto action = static_cast<Action>(Choose(laurel, kChoices, Pointing::Click));
     if (action == kOk) return;

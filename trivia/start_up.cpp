@@ -45,10 +45,8 @@ constexpr Label kKeyboardUsage[] = {
     {{150, 385}, "   + increases mouse movement"},
 };
 
-void GraphCheck(pc::Console& console, std::string_view name, graphics::Result result) {
-  if (result == graphics::Result::Ok) return;
+[[noreturn]] void GraphAbort(pc::Console& console, std::string_view name, graphics::Result result) {
   console.WriteLine(fmt::format("{}: {}", name, Message(result)));
-  if (result == graphics::Result::NoAdapter) console.WriteLine("Program aborted ...");
   throw pc::Exit{1};
 }
 
@@ -77,21 +75,27 @@ std::optional<std::string> FindDriverProgram(const pc::Machine& machine) {
 }  // namespace
 
 void InitGraphicsWithFonts(Laurel& laurel) {
+  pc::Console& console = laurel.machine.console;
   for (const auto& [font, name] : kFonts) {
-    GraphCheck(laurel.machine.console, name, laurel.canvas.RegisterFont(font));
+    const graphics::Result registered = laurel.canvas.RegisterFont(font);
+    if (registered != graphics::Result::Ok) GraphAbort(console, name, registered);
   }
-  GraphCheck(laurel.machine.console, "Graphics error", laurel.canvas.Open());
+  const graphics::Result opened = laurel.canvas.Open();
+  if (opened == graphics::Result::Ok) return;
+  console.WriteLine(fmt::format("Graphics error: {}", Message(opened)));
+  console.WriteLine("Program aborted ...");
+  throw pc::Exit{1};
 }
 
 void StartSoundDriver(Laurel& laurel) {
   pc::Machine& machine = laurel.machine;
   if (!MusicOffered(machine.environment.arguments)) return;
   const std::optional<std::string> program = FindDriverProgram(machine);
-  const auto exists = [&](std::string_view name) { return machine.files.CanRead(name); };
-  if (!program || !std::ranges::all_of(kSongFiles, exists)) return;
+  const auto FileExists = [&](std::string_view name) { return machine.files.CanRead(name); };
+  if (!program || !std::ranges::all_of(kSongFiles, FileExists)) return;
   if (!YesNoBox(laurel, {140, 200}, "Do you want to use Sound Blaster?")) return;
 
-  if (exists(*program)) {
+  if (FileExists(*program)) {
     laurel.music.InitFmDriver();
   } else {
     machine.console.WriteLine(fmt::format("Dos Error #{}", kAccessDenied));

@@ -54,7 +54,7 @@ MenuChoice MainMenu(Laurel& laurel) {
   const Choice* chosen = nullptr;
   AwaitEvent(laurel, [&](const Event& event) {
     chosen = std::ranges::find_if(kMenu, [&](const Choice& choice) {
-      return event.IsOneOf(choice.keys) || choice.area.Contains(event.at);
+      return event.IsOneOf(choice.keys) || event.InRect(choice.area);
     });
     return chosen != std::end(kMenu);
   });

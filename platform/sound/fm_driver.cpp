@@ -37,7 +37,7 @@ void FmDriver::SetClockRate(int divisor) {
   sequencer_->settings.clock_divisor = std::max(divisor, 1);
 }
 
-void FmDriver::Transpose(int semitones) {
+void FmDriver::TransposeMusic(int semitones) {
   const auto lock = mixer_.Lock();
   sequencer_->settings.transposition = semitones;
 }

@@ -36,7 +36,7 @@ class FmDriver {
   /// A song's tick lasts `divisor` ticks of the timer.
   void SetClockRate(int divisor);
   /// Shifts the melodic notes that begin from now on.
-  void Transpose(int semitones);
+  void TransposeMusic(int semitones);
 
   /// Plays a music block once, up to its end mark or its last byte. Fails while a song plays.
   bool Play(std::span<const std::uint8_t> music);

@@ -79,7 +79,7 @@ TEST_F(FmDriverTest, ChangesPitch) {
        Bytes{0, 0xF0, 2, 1, 0xF7, 0, 0xFF, 1, 1, 'x', 0, 0xD0, 9, 0, 0xA0, 1, 2} + kConcertA, 0},
   };
   for (const auto& [name, transposition, music, semitones] : cases) {
-    driver.Transpose(transposition);
+    driver.TransposeMusic(transposition);
     Play(music + kEndInASecond);
     EXPECT_NEAR(12 * std::log2(Hertz(ListenSettled()) / 440), semitones, 0.03) << name;
   }
@@ -182,7 +182,7 @@ TEST_F(FmDriverTest, SurvivesDamagedSongs) {
     driver.Reset();
     driver.SetInstruments(static_cast<std::int16_t>(random()), song);
     driver.SetClockRate(random() % 3);
-    driver.Transpose(round % 4 == 0 ? static_cast<int>(random()) : 0);
+    driver.TransposeMusic(round % 4 == 0 ? static_cast<int>(random()) : 0);
     ASSERT_TRUE(driver.Play(music));
     ASSERT_LT(Peak(Listen(10ms)), 0.88) << round;
   }

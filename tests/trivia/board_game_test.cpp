@@ -188,6 +188,14 @@ TEST_F(BoardGame, DiskKeepsTheSettingsButNotTheCategories) {
   EXPECT_EQ(game().ChosenCategories, DefaultCategories);
 }
 
+TEST_F(BoardGame, BackspaceRubsOutAllOfACharacter) {
+  OpenBoard({"1", "o"});
+  pc.Type("spA");
+  const host::Picture one_letter = Screen();
+  pc.Type("Wjg_@WWWWWW" + std::string(11, '\b'));
+  EXPECT_EQ(Differences(Screen(), one_letter), 0);
+}
+
 TEST_F(BoardGame, AFailedSaveIsTold) {
   pc.folder.Write("laurel.ini/in the way", "");
   OpenBoard({"1", "o"});
