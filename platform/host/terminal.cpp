@@ -24,8 +24,9 @@ namespace {
 /// How long the rest of a sequence may take before its first byte counts as the Esc key.
 constexpr std::chrono::milliseconds kEscapeDelay{25};
 
-/// Mouse reports with moves, in the long form, and shift keys for those that would lose them.
-constexpr std::string_view kReportsOn = "\x1b[?1000h\x1b[?1003h\x1b[?1006h\x1b[>4;1m";
+/// Mouse reports with moves, in the long form, and keys with their shift keys spelt out. Without
+/// that, xterm sends Ctrl-Enter as Enter and Alt+Q as an accented letter.
+constexpr std::string_view kReportsOn = "\x1b[?1000h\x1b[?1003h\x1b[?1006h\x1b[>4;2m";
 constexpr std::string_view kReportsOff = "\x1b[>4m\x1b[?1006l\x1b[?1003l\x1b[?1000l";
 constexpr std::string_view kPlainScreen = "\x1b[m\x1b[?25h\x1b[?1049l";
 
@@ -99,8 +100,11 @@ class Terminal : public RealHost {
   /// Standard output is the screen, so the lines wait until it is the user's again.
   void Print(std::string_view text) override { printed_ += text; }
 
+  /// A terminal with only one screen would be left with the prompt on top of the last frame.
   void Suspend() override {
     Send(kReportsOff);
+    werase(stdscr);
+    wrefresh(stdscr);
     endwin();
   }
 

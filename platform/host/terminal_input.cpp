@@ -4,6 +4,8 @@
 #include <bit>
 #include <utility>
 
+#include "platform/host/code_page.h"
+
 namespace host {
 namespace {
 
@@ -11,6 +13,11 @@ constexpr char kEscape = '\x1b';
 constexpr char kRubout = '\x7f';
 constexpr std::size_t kLongestSequence = 32;
 constexpr int kLargestNumber = 99999;
+
+/// The code of a mouse report is the button, plus a bit for a move or for the wheel.
+constexpr int kButtonBits = 3;
+constexpr int kMoveBit = 32;
+constexpr int kWheelBit = 64;
 
 using Events = std::vector<Event>;
 using KeyName = std::pair<int, Scan>;
@@ -58,8 +65,9 @@ Events CtrlWith(char key) {
 
 Events CharacterWith(int code, Modifier modifier) {
   if (Events named = Named(kCharacterKeys, code, modifier); !named.empty()) return named;
-  if (code < ' ' || code > '~') return {};
-  const auto key = static_cast<char>(code);
+  const std::optional<std::uint8_t> character = FromUnicode(code);
+  if (!character || *character < ' ') return {};
+  const auto key = static_cast<char>(*character);
   if (modifier == Modifier::Alt) return IfAny(Alt(key));
   return modifier == Modifier::Ctrl ? CtrlWith(key) : Events{Typed(key)};
 }
@@ -76,16 +84,28 @@ Events ControlByte(char byte) {
   return named.empty() ? CtrlWith(static_cast<char>(byte + '@')) : named;
 }
 
-/// The code is the button in its low two bits, plus 32 for a move and 64 or more for the wheel.
 Events MouseReport(int code, int column, int row, bool released) {
   constexpr Button kButtons[] = {Button::Left, Button::Middle, Button::Right};
   const Point at{(std::clamp(column, 1, kTextColumns) - 1) * kPointsPerCell,
                  (std::clamp(row, 1, kTextRows) - 1) * kPointsPerCell};
-  if (code >= 64) return {};
-  if ((code & 32) != 0) return {MouseEvent{MouseEvent::Kind::Move, at}};
-  if ((code & 3) == 3 || (!released && (column > kTextColumns || row > kTextRows))) return {};
+  if (code >= kWheelBit) return {};
+  if ((code & kMoveBit) != 0) return {MouseEvent{MouseEvent::Kind::Move, at}};
+  const std::size_t button = code & kButtonBits;
+  const bool outside = column > kTextColumns || row > kTextRows;
+  if (button >= std::size(kButtons) || (outside && !released)) return {};
   const auto kind = released ? MouseEvent::Kind::Release : MouseEvent::Kind::Press;
-  return {MouseEvent{kind, at, kButtons[code & 3]}};
+  return {MouseEvent{kind, at, kButtons[button]}};
+}
+
+/// The short form has a byte for each number. It does not say which button was let go, so a press
+/// stands for a whole click.
+Events ShortMouseReport(std::string_view bytes) {
+  const auto number = [&](int index) { return static_cast<std::uint8_t>(bytes[index]) - ' '; };
+  Events events = MouseReport(number(0), number(1), number(2), false);
+  if (!events.empty() && (number(0) & kMoveBit) == 0) {
+    events.push_back(MouseReport(number(0), number(1), number(2), true).front());
+  }
+  return events;
 }
 
 /// The first three numbers of a list such as "1;5"; 0 for those that are missing.
@@ -129,6 +149,10 @@ Decoded DecodeSequence(std::string_view input) {
     if (input.size() < 4) return {};
     return {Named(kNumberKeys, 11 + input[3] - 'A', Modifier::None), 4};
   }
+  if (input.starts_with("\x1b[M")) {  // From a terminal that lacks the long form.
+    if (input.size() < 6) return {};
+    return {ShortMouseReport(input.substr(3)), 6};
+  }
   const std::size_t last = input.find_first_not_of("0123456789;:<=>?", 2);
   if (last == std::string_view::npos) {
     return {{}, input.size() > kLongestSequence ? input.size() : 0};
@@ -140,6 +164,7 @@ Decoded DecodeSequence(std::string_view input) {
 Decoded DecodeEscape(std::string_view input) {
   if (input.size() == 1) return {};
   if (input[1] == '[' || input[1] == 'O') return DecodeSequence(input);
+  if (input[1] == '\t') return {{Pressed(Scan::Tab, Modifier::Shift)}, 2};  // The Linux console's.
   const Keystroke with_alt = Alt(input[1]);
   if (with_alt == Keystroke{}) return {{Pressed(Scan::Esc)}, 1};
   return {{with_alt}, 2};

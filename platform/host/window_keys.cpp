@@ -1,6 +1,6 @@
 #include "platform/host/window_keys.h"
 
-#include <cctype>
+#include <string>
 #include <utility>
 
 namespace host {
@@ -64,7 +64,8 @@ std::optional<Scan> NameOf(const SDL_Keysym& key, std::string_view text) {
 }
 
 /// The character on the key; in a layout without Latin letters, the one on a US keyboard.
-char LabelOf(const SDL_Keysym& key) {
+char LabelOf(const SDL_Keysym& key, std::string_view text) {
+  if (text == "=") return '=';  // Many layouts have it only with Shift.
   if (key.sym > ' ' && key.sym <= '~') return static_cast<char>(key.sym);
   const bool letter = key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z;
   return letter ? static_cast<char>('a' + key.scancode - SDL_SCANCODE_A) : '\0';
@@ -73,7 +74,7 @@ char LabelOf(const SDL_Keysym& key) {
 /// In many layouts the right Alt key is a third shift level and makes characters of its own.
 bool IsThirdLevel(const SDL_Keysym& key, std::string_view text) {
   return (key.mod & KMOD_RALT) != 0 && !text.empty() &&
-         std::tolower(static_cast<unsigned char>(text.front())) != key.sym;
+         SDL_strcasecmp(std::string(text).c_str(), SDL_GetKeyName(key.sym)) != 0;
 }
 
 }  // namespace
@@ -86,7 +87,7 @@ std::vector<Event> TranslateKey(const SDL_Keysym& key, std::string_view text) {
     const std::vector<Keystroke> typed = TypedText(text);
     return {typed.begin(), typed.end()};
   }
-  const char label = LabelOf(key);
+  const char label = LabelOf(key, text);
   if (modifier == Modifier::Ctrl && (label == 'c' || key.sym == SDLK_PAUSE)) return {BreakEvent{}};
   const Keystroke stroke = modifier == Modifier::Ctrl ? Ctrl(label) : Alt(label);
   if (stroke == Keystroke{}) return {};

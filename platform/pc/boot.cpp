@@ -24,8 +24,9 @@ std::unique_ptr<host::Host> OpenTerminal(Settings& settings) {
 std::unique_ptr<host::Host> OpenHost(const std::string& title, Screens screens,
                                      Settings& settings) {
   if (settings.display == Display::Terminal) {
-    if (screens == Screens::Graphics)
+    if (screens == Screens::Graphics) {
       throw BadSetting("PC_DISPLAY", "only window for this program");
+    }
     return OpenTerminal(settings);
   }
   try {

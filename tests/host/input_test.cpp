@@ -57,6 +57,11 @@ TEST(TerminalBytes, BecomeTheSameEventsHoweverTheyAreCutUp) {
       {"\033[Z\033[99999999999~", {Pressed(Scan::Tab, Shift)}},
       {"\033[<2;3;2M\033[<2;3;2m",
        {MouseEvent{Press, {16, 8}, Button::Right}, MouseEvent{Release, {16, 8}, Button::Right}}},
+      {"\033[27;3;113~\033[27;2;196~\033[27;5;99~", {host::Alt('Q'), Typed('\x8E'), BreakEvent{}}},
+      {"\033\t", {Pressed(Scan::Tab, Shift)}},
+      {"\033[MCpq\033[M\"#\"\033[M##\"",
+       {MouseEvent{Move, {632, 192}}, MouseEvent{Press, {16, 8}, Button::Right},
+        MouseEvent{Release, {16, 8}, Button::Right}}},
       {"\033[<35;99;1M\033[<64;1;1M\033[<0;81;1M", {MouseEvent{Move, {632, 0}}}},
   };
   for (const auto& [bytes, expected] : cases) {
@@ -88,6 +93,8 @@ TEST(WindowKeys, FollowTheLayoutAndTheShiftKeys) {
       {{.sym = SDLK_q, .mod = KMOD_RALT}, "@", {Typed('@')}},
       {{.sym = SDLK_q, .mod = KMOD_RALT}, "q", {host::Alt('Q')}},
       {{.scancode = SDL_SCANCODE_Q, .sym = U'й', .mod = KMOD_LALT}, "й", {host::Alt('Q')}},
+      {{.scancode = SDL_SCANCODE_Q, .sym = U'й', .mod = KMOD_RALT}, "й", {host::Alt('Q')}},
+      {{.sym = SDLK_0, .mod = KMOD_LALT | KMOD_LSHIFT}, "=", {host::Alt('=')}},
       {{.sym = SDLK_RETURN, .mod = KMOD_RCTRL}, "", {Pressed(Scan::Enter, Modifier::Ctrl)}},
       {{.sym = SDLK_SPACE, .mod = KMOD_LCTRL}, "", {Pressed(Scan::Space, Modifier::Ctrl)}},
       {{.sym = SDLK_KP_PLUS}, "+", {Pressed(Scan::GrayPlus)}},
