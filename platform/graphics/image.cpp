@@ -2,6 +2,9 @@
 #include "platform/graphics/image.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
 
 namespace graphics {
 namespace {
@@ -13,8 +16,19 @@ void WriteSide(std::span<std::uint8_t> word, int side) {
   word[1] = static_cast<std::uint8_t>((side - 1) >> 8);
 }
 
-int PixelMask(int x) { return 0x80 >> (x % 8); }
+constexpr int PixelMask(int x) { return 0x80 >> (x % 8); }
 int ColourMask(std::size_t plane) { return 0b1000 >> plane; }
+
+/// For each byte of a plane, its eight pixels as eight bytes of 0 or 1.
+constexpr auto kSpread = [] {
+  std::array<std::uint64_t, 256> table{};
+  for (int byte = 0; byte < std::ssize(table); ++byte) {
+    std::array<std::uint8_t, 8> pixels{};
+    for (int x = 0; x < 8; ++x) pixels[x] = (byte & PixelMask(x)) != 0 ? 1 : 0;
+    table[byte] = std::bit_cast<std::uint64_t>(pixels);
+  }
+  return table;
+}();
 
 }  // namespace
 
@@ -52,6 +66,17 @@ void Image::SetPixel(int x, int y, pc::Colour colour) {
     std::uint8_t& byte = bytes_[Offset(x, y, plane)];
     const bool set = (pc::Number(colour) & ColourMask(plane)) != 0;
     byte = static_cast<std::uint8_t>(set ? byte | PixelMask(x) : byte & ~PixelMask(x));
+  }
+}
+
+void Image::UnpackRow(int y, std::vector<std::uint8_t>& numbers) const {
+  numbers.resize(Contains(0, y) ? 8 * PlaneBytes(width_) : 0);
+  for (int x = 0; x < std::ssize(numbers); x += 8) {
+    std::uint64_t eight = 0;
+    for (std::size_t plane = 0; plane < kPlanes; ++plane) {
+      eight |= kSpread[bytes_[Offset(x, y, plane)]] * ColourMask(plane);
+    }
+    std::memcpy(&numbers[x], &eight, sizeof eight);
   }
 }
 

@@ -38,6 +38,9 @@ class Image {
   /// Outside the image, reading gives black and writing does nothing.
   pc::Colour Pixel(int x, int y) const;
   void SetPixel(int x, int y, pc::Colour colour);
+  /// The colour numbers of a row, much sooner than pixel by pixel. They are filled up to a multiple
+  /// of eight; a row outside the image has none.
+  void UnpackRow(int y, std::vector<std::uint8_t>& numbers) const;
 
   bool operator==(const Image&) const = default;
 

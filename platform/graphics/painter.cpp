@@ -133,10 +133,13 @@ void Painter::Inside(const Ellipse& ellipse) const {
 void Painter::Copy(Spot top_left, const Image& image) const {
   const Range rows = rows_.Within(top_left.y, top_left.y + image.height() - 1);
   const Range columns = columns_.Within(top_left.x, top_left.x + image.width() - 1);
+  if (columns.first > columns.last) return;
+  std::vector<std::uint8_t> row;
   for (Coordinate y = rows.first; y <= rows.last; ++y) {
-    for (Coordinate x = columns.first; x <= columns.last; ++x) {
-      screen_.SetPixel(origin_.x + x, origin_.y + y, image.Pixel(x - top_left.x, y - top_left.y));
-    }
+    image.UnpackRow(y - top_left.y, row);
+    screen_.WriteRow(
+        origin_.y + y, origin_.x + columns.first,
+        std::span(row).subspan(columns.first - top_left.x, columns.last - columns.first + 1));
   }
 }
 

@@ -28,6 +28,13 @@ void PlanarScreen::FillRow(int y, int left, int right, Colour colour) {
   std::fill_n(&pixels_[y * kWidth + left], right - left + 1, Number(colour) & (kColours - 1));
 }
 
+void PlanarScreen::WriteRow(int y, int left, std::span<const std::uint8_t> numbers) {
+  const std::ptrdiff_t first = std::max(left, 0);
+  const std::ptrdiff_t end = std::min<std::ptrdiff_t>(left + std::ssize(numbers), kWidth);
+  if (first >= end || !Contains(0, y)) return;
+  std::ranges::copy(numbers.subspan(first - left, end - first), &pixels_[y * kWidth + first]);
+}
+
 void PlanarScreen::WritePlane(int plane, int y, int first_byte,
                               std::span<const std::uint8_t> bytes) {
   ForEachByte(plane, y, first_byte, std::ssize(bytes), [&](auto index, auto pixel) {

@@ -33,6 +33,8 @@ class PlanarScreen {
 
   /// Fills row `y` from `left` to `right`, both included.
   void FillRow(int y, int left, int right, Colour colour);
+  /// Colour numbers, 0 to 15, for row `y` from `left` on.
+  void WriteRow(int y, int left, std::span<const std::uint8_t> numbers);
 
   /// One plane of row `y`, from the byte `first_byte` of its 80 on.
   void WritePlane(int plane, int y, int first_byte, std::span<const std::uint8_t> bytes);
