@@ -18,13 +18,13 @@ void Fader::Show(const Palette& palette, int part, int whole) {
   };
   for (int colour = 0; colour < pc::kColours; ++colour) {
     const auto [red, green, blue] = palette[colour];
-    machine_.video.colours.SetDac(PaletteMap[colour], {dimmed(red), dimmed(green), dimmed(blue)});
+    SetDacColor(PaletteMap[colour], {dimmed(red), dimmed(green), dimmed(blue)});
   }
 }
 
 void Fader::FadeOut(int steps) {
   for (int colour = 0; colour < pc::kColours; ++colour) {
-    SavedPalette[colour] = machine_.video.colours.Dac(PaletteMap[colour]);
+    SavedPalette[colour] = GetDacColor(PaletteMap[colour]);
   }
   for (int part = steps; part >= 0; --part) Step(part, steps);
 }

@@ -12,6 +12,7 @@ class Fader {
 
   /// Shows a palette at `part` / `whole` of its brightness.
   void Show(const Palette& palette, int part = 1, int whole = 1);
+  void SetGamePalette() { Show(kGamePalette); }
 
   /// A fade-out remembers the colours, and a fade-in brings them back.
   void FadeOut(int steps = kQuickSteps);
@@ -22,6 +23,8 @@ class Fader {
   static constexpr int kQuickSteps = 15;
   static constexpr int kFullSteps = 63;
 
+  void SetDacColor(int index, pc::DacColour value) { machine_.video.colours.SetDac(index, value); }
+  pc::DacColour GetDacColor(int index) const { return machine_.video.colours.Dac(index); }
   void Step(int part, int whole);
 
   pc::Machine& machine_;

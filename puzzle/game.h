@@ -32,7 +32,7 @@ struct Game {
   int HolesLeft = 0;
   Outcome LevelState = Outcome::Playing;
   Pasture pasture;
-  Place walker;
+  Place walker;  ///< His cell: `WalkerX` and `WalkerY`.
 };
 
 }  // namespace puzzle

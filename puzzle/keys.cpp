@@ -1,12 +1,18 @@
 #include "puzzle/keys.h"
 
+#include <algorithm>
+
 namespace puzzle {
 namespace {
+
+constexpr Key kAnswers[] = {'J', 'N', 'Y', 'j', 'n', 'y'};
 
 constexpr int kNoKeyCode = 255;
 constexpr int kExtendedKeyCodes = 128;
 
 }  // namespace
+
+bool IsAmong(Key key, std::span<const Key> keys) { return std::ranges::count(keys, key) > 0; }
 
 Key Keys::PollKey() { return machine_.console.KeyWaiting() ? NextKey() : kNoKey; }
 
@@ -15,15 +21,15 @@ Key Keys::NextKey() {
   return static_cast<Key>(character != 0 ? character : machine_.console.ReadKey());
 }
 
-Key Keys::NextKeyOf(std::string_view accepted) {
+Key Keys::NextKeyOf(std::span<const Key> accepted) {
   while (true) {
     const Key key = NextKey();
-    if (accepted.find(key) != std::string_view::npos) return key;
+    if (IsAmong(key, accepted)) return key;
   }
 }
 
 bool Keys::AnswerIsYes() {
-  const Key answer = NextKeyOf("JNYjny");
+  const Key answer = NextKeyOf(kAnswers);
   return answer != 'N' && answer != 'n';
 }
 

@@ -1,7 +1,7 @@
 // Reading keys.
 #pragma once
 
-#include <string_view>
+#include <span>
 
 #include "platform/host/keys.h"
 #include "platform/pc/machine.h"
@@ -26,6 +26,8 @@ inline constexpr Key kLeft = KeyOf(host::Scan::Left);
 inline constexpr Key kRight = KeyOf(host::Scan::Right);
 inline constexpr Key kDown = KeyOf(host::Scan::Down);
 
+bool IsAmong(Key key, std::span<const Key> keys);
+
 class Keys {
  public:
   explicit Keys(pc::Machine& machine) : machine_(machine) {}
@@ -35,7 +37,7 @@ class Keys {
   /// Sleeps until there is a key, and takes it.
   Key NextKey();
   /// Drops keys until one of `accepted` comes.
-  Key NextKeyOf(std::string_view accepted);
+  Key NextKeyOf(std::span<const Key> accepted);
   /// Waits for the answer to a yes/no question. "J" is a yes too.
   bool AnswerIsYes();
 

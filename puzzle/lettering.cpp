@@ -19,15 +19,15 @@ pc::Colour Stepped(pc::Colour old, Shading shading) {
 
 int Lettering::Draw(const Label& label) {
   const TextStyle& style = label.style;
-  DrawLayer(label, label.at + Point{style.shadow_offset, style.shadow_offset}, style.tint.shadow);
-  return DrawLayer(label, label.at, style.tint.face);
+  DrawFont(label, label.at + Point{style.shadow_offset, style.shadow_offset}, style.tint.shadow);
+  return DrawFont(label, label.at, style.tint.face);
 }
 
 void Lettering::DrawAll(std::span<const Label> labels) {
   for (const Label& label : labels) Draw(label);
 }
 
-int Lettering::DrawLayer(const Label& label, Point pen, Shading shading) {
+int Lettering::DrawFont(const Label& label, Point pen, Shading shading) {
   const GlyphFont& font = *label.style.font;
   const Glyph* last = nullptr;
   for (const char character : label.text) {

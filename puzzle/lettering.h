@@ -35,14 +35,15 @@ struct TextStyle {
   int spacing;        ///< Added after each character.
 };
 
-inline constexpr TextStyle kTitle{&kTitleFont, kWarm, 2, 20};
-inline constexpr TextStyle kTextLarge{&kFont30, kWarm, 2, 2};
-inline constexpr TextStyle kTextLargeLit{&kFont30, kLit, 2, 2};
-inline constexpr TextStyle kTextMedium{&kFont20, kWarm, 2, 2};
-inline constexpr TextStyle kTextMediumLit{&kFont20, kLit, 2, 2};
-inline constexpr TextStyle kTextMediumLitNear{&kFont20, kLit, 1, 2};
-inline constexpr TextStyle kTextSmallLit{&kFont10, kLit, 1, 1};
-inline constexpr TextStyle kTextSmallish{&kFont14, kWarm, 1, 1};
+/// The eight ways in which the game draws a text.
+inline constexpr TextStyle DrawTitle{&kTitleFont, kWarm, 2, 20};
+inline constexpr TextStyle DrawTextLarge{&kFont30, kWarm, 2, 2};
+inline constexpr TextStyle DrawTextLargeLit{&kFont30, kLit, 2, 2};
+inline constexpr TextStyle DrawTextMedium{&kFont20, kWarm, 2, 2};
+inline constexpr TextStyle DrawTextMediumLit{&kFont20, kLit, 2, 2};
+inline constexpr TextStyle DrawTextMediumLitNear{&kFont20, kLit, 1, 2};
+inline constexpr TextStyle DrawTextSmallLit{&kFont10, kLit, 1, 1};
+inline constexpr TextStyle DrawTextSmallish{&kFont14, kWarm, 1, 1};
 
 /// A text with its style and its pen position.
 struct Label {
@@ -59,8 +60,9 @@ class Lettering {
   int Draw(const Label& label);
   void DrawAll(std::span<const Label> labels);
 
-  /// One layer of a label: its text at `pen`, in `shading` alone.
-  int DrawLayer(const Label& label, Point pen, Shading shading);
+  /// One layer of a label: its text at `pen`, in `shading` alone. By the label's font this is
+  /// `DrawFont10`, `DrawFont14`, `DrawFont20`, `DrawFont30` or `DrawTitleGlyphs`.
+  int DrawFont(const Label& label, Point pen, Shading shading);
 
  private:
   void DrawGlyph(const Glyph& glyph, Point pen, Shading shading, int dither_rows);

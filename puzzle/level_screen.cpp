@@ -12,6 +12,10 @@ using graphics::Image;
 
 constexpr std::chrono::milliseconds kBlinkPause{200};
 
+/// The keys that count while walking, and those that count with a lid in hand.
+constexpr Key WalkKeys[] = {kEnter, kEsc, kF1, kF2, kDown, kLeft, kRight, kUp, '2', '4', '6', '8'};
+constexpr Key LidKeys[] = {kEsc, kDown, kLeft, kRight, kUp, '2', '4', '6', '8'};
+
 /// The arrow keys, and the digits that they share the keypad with.
 std::optional<Place> StepFor(Key key) {
   if (key == kDown || key == '2') return Place{0, 1};
@@ -62,7 +66,7 @@ class LevelScreen {
 
   void PlayLevel() {
     while (game_.LevelState == Outcome::Playing) {
-      Obey(app_.keys.NextKey());
+      Obey(app_.keys.NextKeyOf(WalkKeys));
       game_.TestForEnd();
     }
   }
@@ -80,10 +84,10 @@ class LevelScreen {
 
   /// Takes the key's step, if it has one that stays on the pasture, and uncovers the cell left.
   bool Walk(Key key) {
-    const Place from = game_.walker;
+    const Place LastWalker = game_.walker;
     const std::optional<Place> step = StepFor(key);
     if (!step || !game_.Walk(*step)) return false;
-    DrawCell(from, game_.pasture.At(from));
+    DrawCell(LastWalker, game_.pasture.At(LastWalker));
     return true;
   }
 
@@ -97,14 +101,14 @@ class LevelScreen {
     ShowMessage(app_, "cover", "a hole");
     DrawLidInHand();
     for (bool lid_showing = false;; lid_showing = !lid_showing) {
-      const Key key = app_.keys.PollKey();
-      PauseBetweenBlinks(key);
+      const Key LastKey = app_.keys.PollKey();
+      PauseBetweenBlinks(LastKey);
       lid_showing ? DrawLidInHand() : DrawWalker();
-      if (key != kEsc && !StepFor(key)) continue;
+      if (!IsAmong(LastKey, LidKeys)) continue;
 
       CoverMessage(app_);
-      if (key == kEsc) return DrawWalker();
-      if (Walk(key)) break;
+      if (LastKey == kEsc) return DrawWalker();
+      if (Walk(LastKey)) break;
     }
     game_.PutLid();
     DrawLidInHand();

@@ -9,22 +9,23 @@ namespace {
 
 constexpr Key kHelpKey = '5';
 constexpr Key kQuitKey = '6';
+constexpr Key kMenuKeys[] = {'1', '2', '3', '4', kHelpKey, kQuitKey, kCtrlR};
 
-constexpr Label kHeading{"HOLMFELD", kTitle, {160, 0}};
+constexpr Label kHeading{"HOLMFELD", DrawTitle, {160, 0}};
 
 constexpr Label kMenuTexts[] = {
     kHeading,
-    {"Choose:", kTextLargeLit, {220, 90}},
-    {"CTRL-R", kTextMedium, {180, 340}},
-    {"reset hi-scores", kTextMediumLit, {260, 340}},
-    {"A game from the Triptych project", kTextSmallish, {210, 440}},
-    {"Be careful where you tread,", kTextSmallLit, {260, 455}},
-    {"and leave no hole behind without a lid.", kTextSmallLit, {230, 465}},
+    {"Choose:", DrawTextLargeLit, {220, 90}},
+    {"CTRL-R", DrawTextMedium, {180, 340}},
+    {"reset hi-scores", DrawTextMediumLit, {260, 340}},
+    {"A game from the Triptych project", DrawTextSmallish, {210, 440}},
+    {"Be careful where you tread,", DrawTextSmallLit, {260, 455}},
+    {"and leave no hole behind without a lid.", DrawTextSmallLit, {230, 465}},
 };
 
 constexpr Label kResetQuestion[] = {
-    {"Resetting hi-scores.", kTextMedium, {200, 380}},
-    {"Are you sure?", kTextLargeLit, {200, 400}},
+    {"Resetting hi-scores.", DrawTextMedium, {200, 380}},
+    {"Are you sure?", DrawTextLargeLit, {200, 400}},
 };
 
 /// The empty line parts the two paragraphs.
@@ -50,8 +51,8 @@ Key KeyFor(const PastureSize& size) { return static_cast<Key>('0' + size.number)
 
 void DrawOption(Holmfeld& app, Key key, std::string_view name) {
   const int y = 150 + 30 * (key - '1');
-  app.text.Draw({std::string(1, key), kTextLarge, {180, y}});
-  app.text.Draw({name, kTextLargeLit, {220, y}});
+  app.text.Draw({std::string(1, key), DrawTextLarge, {180, y}});
+  app.text.Draw({name, DrawTextLargeLit, {220, y}});
 }
 
 void ShowMenu(Holmfeld& app) {
@@ -69,10 +70,10 @@ void ShowHelpScreen(Holmfeld& app) {
   app.TileBackground();
   app.text.Draw(kHeading);
   for (int y = 50; const std::string_view line : kRules) {
-    app.text.Draw({line, kTextMediumLitNear, {10, y}});
+    app.text.Draw({line, DrawTextMediumLitNear, {10, y}});
     y += 25;
   }
-  app.text.Draw({"Press a key...", kTextLarge, {240, 435}});
+  app.text.Draw({"Press a key...", DrawTextLarge, {240, 435}});
   app.fader.FadeIn();
   app.keys.WaitKey();
 }
@@ -87,7 +88,7 @@ void OfferReset(Holmfeld& app) {
 std::optional<PastureSize> MainMenu(Holmfeld& app) {
   while (true) {
     ShowMenu(app);
-    switch (const Key key = app.keys.NextKeyOf(std::string("123456") + kCtrlR)) {
+    switch (const Key key = app.keys.NextKeyOf(kMenuKeys)) {
       case kHelpKey: ShowHelpScreen(app); break;
       case kCtrlR: OfferReset(app); break;
       case kQuitKey: app.fader.FadeOutFull(); return std::nullopt;

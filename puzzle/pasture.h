@@ -15,6 +15,7 @@ struct PastureSize {
   int CellPixels = 0;  ///< The edge of a cell; every pasture is 480 pixels wide.
 };
 
+/// Its last column is `CellPixelsBySize`, by which the image file is laid out.
 inline constexpr std::array<PastureSize, 4> kPastureSizes = {{
     {1, "small pasture", 8, 60},
     {2, "normal pasture", 10, 48},

@@ -1,6 +1,7 @@
 #include "puzzle/program.h"
 
 #include <chrono>
+#include <concepts>
 #include <string>
 
 #include "puzzle/file_names.h"
@@ -30,14 +31,23 @@ constexpr std::string_view kExitLines[] = {
     "",
 };
 
+/// Closing the window on the last message does not make a success of the run.
+[[noreturn]] void FailAfter(std::invocable auto wait) {
+  try {
+    wait();
+  } catch (const pc::Break&) {
+    throw pc::Exit{kFailure};
+  }
+  throw pc::Exit{kFailure};
+}
+
 [[noreturn]] void FatalStartError(Holmfeld& app, std::string_view reason) {
   pc::Console& console = app.machine.console;
   console.Clear();
   console.WriteLine(kCannotStart);
   console.WriteLine(reason);
   console.WriteLine("Press a key.");
-  app.keys.WaitKey();
-  throw pc::Exit{kFailure};
+  FailAfter([&] { app.keys.WaitKey(); });
 }
 
 /// Ends the program with two lines on the text console, and needs nobody to answer.
@@ -45,13 +55,10 @@ constexpr std::string_view kExitLines[] = {
   app.canvas.Close();
   app.machine.console.WriteLine(heading);
   app.machine.console.WriteLine(reason);
-  try {
+  FailAfter([&] {
     app.keys.FlushKeys();
     app.keys.IdleUntilKey(app.machine.Now() + kReadingTime);
-  } catch (const pc::Break&) {
-    // Closing the window on the message does not make a success of the run.
-  }
-  throw pc::Exit{kFailure};
+  });
 }
 
 void InitGraphics(Holmfeld& app) {
@@ -70,7 +77,7 @@ void StartUp(Holmfeld& app, bool with_sound) {
   if (with_sound) app.music.StartMusic();
   PlayIntro(app);
   app.canvas.ClearViewport();
-  app.fader.Show(kGamePalette);
+  app.fader.SetGamePalette();
   app.machine.random.SeedFromClock();
 }
 
@@ -86,7 +93,7 @@ void PlayGame(Holmfeld& app, const PastureSize& size) {
 void PlayGames(Holmfeld& app) {
   while (const std::optional<PastureSize> size = MainMenu(app)) {
     PlayGame(app, *size);
-    app.text.Draw({"play again?", kTextLarge, {445, 435}});
+    app.text.Draw({"play again?", DrawTextLarge, {445, 435}});
     if (!app.keys.AnswerIsYes()) return;
   }
 }

@@ -11,15 +11,15 @@ namespace {
 constexpr int kLinesShown = 10;
 
 constexpr Label kNameQuestion[] = {
-    {"You are in the top-100!", kTextLarge, {60, 360}},
-    {"What is your name?", kTextLarge, {60, 400}},
+    {"You are in the top-100!", DrawTextLarge, {60, 360}},
+    {"What is your name?", DrawTextLarge, {60, 400}},
 };
 constexpr graphics::Rect kNameArea{400, 400, 639, 479};
 constexpr std::string_view kCursor = "*";
 
 constexpr Label kKeyRequest[] = {
-    {"press", kTextLarge, {495, 405}},
-    {"a key...", kTextLarge, {495, 435}},
+    {"press", DrawTextLarge, {495, 405}},
+    {"a key...", DrawTextLarge, {495, 435}},
 };
 
 bool FitsInName(Key key) {
@@ -30,20 +30,20 @@ bool FitsInName(Key key) {
 /// Gives the column at which the name ends.
 int DrawName(Holmfeld& app, std::string_view name) {
   app.TileBackground(kNameArea);
-  return app.text.Draw({name, kTextLargeLit, kNameArea.TopLeft()});
+  return app.text.Draw({name, DrawTextLargeLit, kNameArea.TopLeft()});
 }
 
 std::string EnterName(Holmfeld& app) {
   app.text.DrawAll(kNameQuestion);
   DrawName(app, kCursor);
-  std::string name;
+  std::string EnteredName;
   for (Key key = app.keys.NextKey(); key != kEnter; key = app.keys.NextKey()) {
     if (key != kBackspace && !FitsInName(key)) continue;
-    if (key == kBackspace && !name.empty()) name.pop_back();
-    if (key != kBackspace && name.size() < kMaxNameLength) name += key;
-    DrawName(app, name + std::string(kCursor));
+    if (key == kBackspace && !EnteredName.empty()) EnteredName.pop_back();
+    if (key != kBackspace && EnteredName.size() < kMaxNameLength) EnteredName += key;
+    DrawName(app, EnteredName + std::string(kCursor));
   }
-  return name;
+  return EnteredName;
 }
 
 void DrawScoreLine(Holmfeld& app, int place, const ScoreEntry& entry, TextStyle style, int y) {
@@ -56,7 +56,7 @@ void DrawScoreLine(Holmfeld& app, int place, const ScoreEntry& entry, TextStyle 
 void DrawPlaces(Holmfeld& app, const ScoreTable& table, int first, std::optional<int> lit) {
   for (int line = 0; line < kLinesShown; ++line) {
     const int place = first + line;
-    DrawScoreLine(app, place, table.At(place), place == lit ? kTextLargeLit : kTextLarge,
+    DrawScoreLine(app, place, table.At(place), place == lit ? DrawTextLargeLit : DrawTextLarge,
                   45 + 30 * line);
   }
 }
@@ -70,7 +70,7 @@ int FirstPlaceAround(int place) {
 
 void ShowNewEntry(Holmfeld& app, const ScoreTable& table, int place) {
   const int name_end = DrawName(app, table.At(place).name);
-  app.text.Draw({"TOP-100", kTextLargeLit, {150, 0}});
+  app.text.Draw({"TOP-100", DrawTextLargeLit, {150, 0}});
   DrawPlaces(app, table, FirstPlaceAround(place), place);
   if (place <= kLinesShown) return;
 

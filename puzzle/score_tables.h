@@ -34,8 +34,8 @@ struct ScoreTable {
   std::array<ScoreEntry, kPlaces> entries;
 };
 
-/// The file holds them one after the other, 1,200 bytes each: 100 names as a length byte and seven
-/// characters, then 100 levels, then 100 scores, both as signed little-endian words.
+/// The file holds them one after the other, 1,200 bytes each: 100 `Names` as a length byte and
+/// seven characters, then 100 `Levels`, then 100 `Scores`, both as signed little-endian words.
 using ScoreTables = std::array<ScoreTable, kPastureSizes.size()>;
 
 /// All three throw `pc::FileError`. A failed write leaves the old file whole.

@@ -20,8 +20,8 @@ constexpr std::pair<std::string_view, int Game::*> kStatusLines[] = {
     {"score:", &Game::Score},
 };
 
-constexpr Label kKeyLineWithSound{"F1-help  F2-sound  Esc-quit", kTextSmallLit, {485, 465}};
-constexpr Label kKeyLineWithoutSound{"F1-help  Esc-quit", kTextSmallLit, {525, 465}};
+constexpr Label kKeyLineWithSound{"F1-help  F2-sound  Esc-quit", DrawTextSmallLit, {485, 465}};
+constexpr Label kKeyLineWithoutSound{"F1-help  Esc-quit", DrawTextSmallLit, {525, 465}};
 
 constexpr std::string_view kBriefRules[] = {
     "Put lids on all the holes you", "can find. The signs indicate",
@@ -48,37 +48,37 @@ void DrawSidePanel(Holmfeld& app) {
 void DrawStatusPanel(Holmfeld& app) {
   app.TileBackground(kStatusArea);
   for (int y = 0; const auto& [label, value] : kStatusLines) {
-    app.text.Draw({label, kTextLarge, {500, y}});
-    app.text.Draw({std::to_string(app.game.*value), kTextLargeLit, {530, y + 28}});
+    app.text.Draw({label, DrawTextLarge, {500, y}});
+    app.text.Draw({std::to_string(app.game.*value), DrawTextLargeLit, {530, y + 28}});
     y += 60;
   }
 }
 
 void ShowMessage(Holmfeld& app, std::string_view upper, std::string_view lower) {
-  app.text.Draw({upper, kTextLarge, kUpperLine});
-  app.text.Draw({lower, kTextLarge, kLowerLine});
+  app.text.Draw({upper, DrawTextLarge, kUpperLine});
+  app.text.Draw({lower, DrawTextLarge, kLowerLine});
 }
 
 void CoverMessage(Holmfeld& app) { app.TileBackground(kMessageArea); }
 
 void ShowOutcome(Holmfeld& app) {
   switch (app.game.LevelState) {
-    case Outcome::Covered: app.text.Draw({"ready!", kTextLargeLit, kLowerLine}); break;
+    case Outcome::Covered: app.text.Draw({"ready!", DrawTextLargeLit, kLowerLine}); break;
     case Outcome::GivenUp: ShowMessage(app, "", "so soon?"); break;
     case Outcome::TooFewLids: ShowMessage(app, "uh-oh...", ""); break;
     case Outcome::Fell: ShowMessage(app, "whoops!", "a hole!"); break;
     case Outcome::Playing: break;
   }
-  app.text.Draw({"press ", kTextLarge, {500, 395}});
-  app.text.Draw({"a key...", kTextLarge, {500, 425}});
+  app.text.Draw({"press ", DrawTextLarge, {500, 395}});
+  app.text.Draw({"a key...", DrawTextLarge, {500, 425}});
 }
 
 void ShowPlayHelp(Holmfeld& app) {
   for (int y = 276; const std::string_view line : kBriefRules) {
-    app.text.Draw({line, kTextSmallLit, {485, y}});
+    app.text.Draw({line, DrawTextSmallLit, {485, y}});
     y += 12;
   }
-  app.text.Draw({"Press a key.", kTextSmallLit, {525, 438}});
+  app.text.Draw({"Press a key.", DrawTextSmallLit, {525, 438}});
   app.keys.WaitKey();
   DrawLowerPanel(app);
   app.keys.FlushKeys();
@@ -88,7 +88,7 @@ void ToggleSound(Holmfeld& app) {
   if (app.music.state() == SoundState::Off) return;
   app.music.Toggle();
   const bool muted = app.music.state() == SoundState::Muted;
-  app.text.Draw({muted ? "sound off" : "sound on", kTextLarge, {490, 360}});
+  app.text.Draw({muted ? "sound off" : "sound on", DrawTextLarge, {490, 360}});
   app.machine.Delay(std::chrono::seconds{1});
   CoverMessage(app);
 }

@@ -9,6 +9,10 @@
 namespace puzzle {
 namespace {
 
+constexpr Key kSilenceKey = '0';
+constexpr Key kSoundKey = '1';
+constexpr Key kAnswers[] = {kSilenceKey, kSoundKey};
+
 /// Only the second line counts.
 bool SaysOn(const std::string& config) {
   std::istringstream lines(config);
@@ -23,7 +27,7 @@ bool AskForSound(pc::Machine& machine) {
   machine.console.WriteLine("0 - no sound whatsoever");
   machine.console.WriteLine(
       "1 - well yeah, I think I have a Soundblasterish thing or something like that");
-  return Keys(machine).NextKeyOf("01") == '1';
+  return Keys(machine).NextKeyOf(kAnswers) == kSoundKey;
 }
 
 }  // namespace

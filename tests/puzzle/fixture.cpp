@@ -1,5 +1,9 @@
 #include "tests/puzzle/fixture.h"
 
+#include <chrono>
+#include <span>
+#include <vector>
+
 #include "puzzle/program.h"
 
 namespace puzzle {
@@ -24,15 +28,23 @@ void HolmfeldTest::Restart() {
   pc.Type(" ");
 }
 
-void HolmfeldTest::Make(Move move) {
-  using host::Scan;
-  if (move.with_lid) pc.Type("\r");
-  if (move.step.x != 0) pc.Press(move.step.x > 0 ? Scan::Right : Scan::Left);
-  if (move.step.y != 0) pc.Press(move.step.y > 0 ? Scan::Down : Scan::Up);
-}
-
 void HolmfeldTest::WinLevel() {
-  while (game().LevelState == Outcome::Playing) Make(BestMove(game()));
+  using host::Scan;
+  // The whole way is planned on a copy of the game and typed ahead, which is much quicker.
+  std::vector<host::Keystroke> keys;
+  for (Game plan = game(); plan.HolesLeft > 0;) {
+    const auto [step, with_lid] = BestMove(plan);
+    plan.Walk(step);
+    if (with_lid) plan.PutLid();
+    if (with_lid) keys.push_back(host::Pressed(Scan::Enter));
+    if (step.x != 0) keys.push_back(host::Pressed(step.x > 0 ? Scan::Right : Scan::Left));
+    if (step.y != 0) keys.push_back(host::Pressed(step.y > 0 ? Scan::Down : Scan::Up));
+  }
+  for (const host::Keystroke key : std::span(keys).first(keys.size() - 1)) {
+    pc.machine().keyboard.Put(key);
+  }
+  pc.Press(keys.back());
+  while (game().LevelState == Outcome::Playing && !pc.exit_code()) pc.Pass(std::chrono::seconds{1});
 }
 
 void HolmfeldTest::WinOneLevelAndGiveUp() {
@@ -44,7 +56,7 @@ bool HolmfeldTest::Shows(const Label& label) {
   pc::Video video(pc::Adapter::Vga);
   graphics::Canvas stencil(video);
   pc::Random random(1);
-  const int end = Lettering(stencil, random).DrawLayer(label, label.at, {Ink::Cream, Ink::Cream});
+  const int end = Lettering(stencil, random).DrawFont(label, label.at, {Ink::Cream, Ink::Cream});
   const host::Picture screen = pc.Picture();
   const Shading face = label.style.tint.face;
   for (int y = label.at.y; y < label.at.y + 40; ++y) {

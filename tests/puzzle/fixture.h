@@ -19,7 +19,6 @@ class HolmfeldTest : public testing::Test {
   void OpenMenu(bool with_sound = false);
   void Restart();
 
-  void Make(Move move);
   void WinLevel();
   /// Wins the level, gives the next one up and goes on to the score table.
   void WinOneLevelAndGiveUp();

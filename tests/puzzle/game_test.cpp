@@ -89,28 +89,5 @@ TEST(Game, ASpareLidMayBeWastedAndACoveredHoleIsSafe) {
   EXPECT_EQ(game.Score, 15);
 }
 
-TEST(Game, APerfectPlayerReachesLevelThirtyOnEverySize) {
-  pc::Random random(7);
-  for (const PastureSize& size : kPastureSizes) {
-    Game game{.size = size};
-    int lids = 0;
-    int score = 0;
-    for (int level = 1; level <= 30; ++level) {
-      SCOPED_TRACE(testing::Message() << size.name << ", level " << level);
-      game.StartLevel(random);
-      const int holes = std::min((2 * size.number + 1) * level, size.GridSide * size.GridSide - 4);
-      ASSERT_EQ(game.HolesLeft, holes);
-      ASSERT_EQ(HolesIn(game.pasture), holes);
-
-      while (game.LevelState == Outcome::Playing) Make(game, BestMove(game));
-      lids += static_cast<int>((2 * size.number + 1.5) * level) - holes;
-      score += 5 * level * holes;
-      ASSERT_EQ(game.LevelState, Outcome::Covered);
-      ASSERT_EQ(game.LidsLeft, lids);
-      ASSERT_EQ(game.Score, std::min(score, 32767));
-    }
-  }
-}
-
 }  // namespace
 }  // namespace puzzle

@@ -81,31 +81,31 @@ class Text : public testing::Test {
 };
 
 TEST_F(Text, MovesThePenByTheRulesOfItsFont) {
-  EXPECT_EQ(Width("1205", kTextLarge), 4 * 16);
-  EXPECT_EQ(Width(" @", kTextLarge), 14);
-  EXPECT_EQ(Width("1 @", kTextMedium), 12 + 8);
-  EXPECT_EQ(Width("m #", kTextSmallish), Width("mm", kTextSmallish) + 6);
-  EXPECT_EQ(Width("m  ", kTextSmallLit), Width("mmm", kTextSmallLit));
-  EXPECT_EQ(Width("H H", kTitle), Width("HH", kTitle));
+  EXPECT_EQ(Width("1205", DrawTextLarge), 4 * 16);
+  EXPECT_EQ(Width(" @", DrawTextLarge), 14);
+  EXPECT_EQ(Width("1 @", DrawTextMedium), 12 + 8);
+  EXPECT_EQ(Width("m #", DrawTextSmallish), Width("mm", DrawTextSmallish) + 6);
+  EXPECT_EQ(Width("m  ", DrawTextSmallLit), Width("mmm", DrawTextSmallLit));
+  EXPECT_EQ(Width("H H", DrawTitle), Width("HH", DrawTitle));
 }
 
 TEST_F(Text, TheLongestLinesFitTheirPlaces) {
   EXPECT_LE(
-      Width("don't tell you where the holes are, only how many there are.", kTextMediumLitNear),
+      Width("don't tell you where the holes are, only how many there are.", DrawTextMediumLitNear),
       630);
-  EXPECT_LE(Width("with a 2 for instance, means", kTextSmallLit), 155);
-  EXPECT_LE(Width("F1-help  F2-sound  Esc-quit", kTextSmallLit), 155);
-  EXPECT_LE(Width("F1-help  Esc-quit", kTextSmallLit), 115);
-  EXPECT_LE(Width("CTRL-R", kTextMedium), 78);
-  EXPECT_LE(Width("sound off", kTextLarge), 150);
-  EXPECT_LE(Width("so soon?", kTextLarge), 140);
-  EXPECT_LE(Width("play again?", kTextLarge), 195);
-  EXPECT_LE(Width("What is your name?", kTextLarge), 340);
-  EXPECT_LE(Width("WWWWWWW*", kTextLargeLit), 240);
+  EXPECT_LE(Width("with a 2 for instance, means", DrawTextSmallLit), 155);
+  EXPECT_LE(Width("F1-help  F2-sound  Esc-quit", DrawTextSmallLit), 155);
+  EXPECT_LE(Width("F1-help  Esc-quit", DrawTextSmallLit), 115);
+  EXPECT_LE(Width("CTRL-R", DrawTextMedium), 78);
+  EXPECT_LE(Width("sound off", DrawTextLarge), 150);
+  EXPECT_LE(Width("so soon?", DrawTextLarge), 140);
+  EXPECT_LE(Width("play again?", DrawTextLarge), 195);
+  EXPECT_LE(Width("What is your name?", DrawTextLarge), 340);
+  EXPECT_LE(Width("WWWWWWW*", DrawTextLargeLit), 240);
 }
 
 TEST_F(Text, ShadesDownwardsAndCastsAShadow) {
-  text.Draw({"HHHH", kTextLarge, {0, 0}});
+  text.Draw({"HHHH", DrawTextLarge, {0, 0}});
   EXPECT_THAT(ColoursIn({0, 8, 99, 12}), ElementsAre(0, 4, 5, 12, 13));
   EXPECT_THAT(ColoursIn({0, 17, 99, 29}), ElementsAre(0, 4, 12));
   EXPECT_THAT(ColoursIn({0, 30, 99, 31}), ElementsAre(0, 4));
@@ -113,7 +113,7 @@ TEST_F(Text, ShadesDownwardsAndCastsAShadow) {
 
 TEST_F(Text, SteppingInksStopAtTheirLimit) {
   const auto step = [&](Ink ink, Ink limit) {
-    text.DrawLayer({"!", kTextSmallLit}, {0, 0}, {ink, limit});
+    text.DrawFont({"!", DrawTextSmallLit}, {0, 0}, {ink, limit});
     return Number(canvas.Pixel({1, 2}));
   };
   EXPECT_EQ(step(Ink::FourLighter, Ink::Plum), 4);

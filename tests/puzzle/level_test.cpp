@@ -1,5 +1,7 @@
 // Playing levels in the whole program.
+#include <algorithm>
 #include <chrono>
+#include <string>
 
 #include "tests/puzzle/fixture.h"
 
@@ -42,7 +44,7 @@ TEST_F(Level, WalkingUncoversOnlyTheCellsWalkedOn) {
 
 TEST_F(Level, TheLidInHandBlinksUntilItIsPutAway) {
   pc.Type("\r");
-  EXPECT_TRUE(Shows({"cover", kTextLarge, {500, 330}}));
+  EXPECT_TRUE(Shows({"cover", DrawTextLarge, {500, 330}}));
   EXPECT_TRUE(ShowsWalker({0, 0}, Cell::Lid));
   pc.Pass(250ms);
   EXPECT_TRUE(ShowsWalker({0, 0}, Cell::Plain));
@@ -61,32 +63,32 @@ TEST_F(Level, TheLidInHandBlinksUntilItIsPutAway) {
 TEST_F(Level, CoveringEveryHoleLeadsToTheNext) {
   pc.Type("6\r6");
   EXPECT_TRUE(ShowsWalker({2, 0}, Cell::Lid));
-  EXPECT_TRUE(Shows({"2", kTextLargeLit, {530, 88}}));
-  EXPECT_TRUE(Shows({"5", kTextLargeLit, {530, 208}}));
+  EXPECT_TRUE(Shows({"2", DrawTextLargeLit, {530, 88}}));
+  EXPECT_TRUE(Shows({"5", DrawTextLargeLit, {530, 208}}));
   WinLevel();
-  EXPECT_TRUE(Shows({"ready!", kTextLargeLit, {500, 360}}));
+  EXPECT_TRUE(Shows({"ready!", DrawTextLargeLit, {500, 360}}));
   pc.Type("@");
   EXPECT_EQ(game().Level, 1);
   pc.Type(" ");
-  EXPECT_TRUE(Shows({"2", kTextLargeLit, {530, 28}}));
-  EXPECT_TRUE(Shows({"6", kTextLargeLit, {530, 88}}));
-  EXPECT_TRUE(Shows({"7", kTextLargeLit, {530, 148}}));
+  EXPECT_TRUE(Shows({"2", DrawTextLargeLit, {530, 28}}));
+  EXPECT_TRUE(Shows({"6", DrawTextLargeLit, {530, 88}}));
+  EXPECT_TRUE(Shows({"7", DrawTextLargeLit, {530, 148}}));
   EXPECT_TRUE(ShowsCell({2, 0}, Cell::Plain));
 }
 
 TEST_F(Level, AFallRevealsThePasture) {
   pc.Type("66");
-  EXPECT_TRUE(Shows({"whoops!", kTextLarge, {500, 330}}));
+  EXPECT_TRUE(Shows({"whoops!", DrawTextLarge, {500, 330}}));
   EXPECT_TRUE(ShowsWalker({2, 0}, Cell::Hole));
   EXPECT_TRUE(ShowsCell({7, 7}, Cell::Hole));
   EXPECT_TRUE(ShowsCell({6, 6}, Sign(1)));
   pc.Type(" ");
-  EXPECT_TRUE(Shows({"play again?", kTextLarge, {445, 435}}));
+  EXPECT_TRUE(Shows({"play again?", DrawTextLarge, {445, 435}}));
 }
 
 TEST_F(Level, AWastedLidEndsIt) {
   pc.Type("\r6");
-  EXPECT_TRUE(Shows({"uh-oh...", kTextLarge, {500, 330}}));
+  EXPECT_TRUE(Shows({"uh-oh...", DrawTextLarge, {500, 330}}));
   EXPECT_TRUE(ShowsWalker({1, 0}, Sign(2)));
 }
 
@@ -94,40 +96,52 @@ TEST_F(Level, GivingUpIsAskedFirst) {
   pc.Type(
       "\x1b"
       "6");
-  EXPECT_TRUE(Shows({"quit?", kTextLarge, {500, 360}}));
+  EXPECT_TRUE(Shows({"quit?", DrawTextLarge, {500, 360}}));
   pc.Type("n");
   EXPECT_TRUE(MessageIsCovered());
   pc.Type("\x1bJ");
-  EXPECT_TRUE(Shows({"so soon?", kTextLarge, {500, 360}}));
+  EXPECT_TRUE(Shows({"so soon?", DrawTextLarge, {500, 360}}));
 }
 
 TEST_F(Level, HelpComesAndGoesAndWithoutSoundF2DoesNothing) {
   pc.Press(Scan::F1);
-  EXPECT_TRUE(Shows({"and ENTER to cover a hole.", kTextSmallLit, {485, 420}}));
+  EXPECT_TRUE(Shows({"and ENTER to cover a hole.", DrawTextSmallLit, {485, 420}}));
   pc.Press(Scan::Down);
   EXPECT_EQ(game().walker, Place{});
   EXPECT_TRUE(MessageIsCovered());
-  EXPECT_TRUE(Shows({"F1-help  Esc-quit", kTextSmallLit, {525, 465}}));
+  EXPECT_TRUE(Shows({"F1-help  Esc-quit", DrawTextSmallLit, {525, 465}}));
 
   const host::Instant before = pc.Now();
   pc.Press(Scan::F2);
   EXPECT_EQ(pc.Now(), before);
 }
 
-/// The levels between are played in the test of the rules, which draws nothing and so is quick.
-TEST_F(HolmfeldTest, LevelThirtyOfEverySizeCanBeWonAndItsScoreEntersTheTable) {
+class PerfectPlayer : public HolmfeldTest, public testing::WithParamInterface<int> {};
+
+TEST_P(PerfectPlayer, WinsThirtyLevelsWithTheRightLidsAndScore) {
+  const PastureSize size = kPastureSizes[GetParam() - 1];
   OpenMenu();
-  for (const PastureSize& size : kPastureSizes) {
-    pc.Type(std::to_string(size.number));
+  pc.Type(std::to_string(size.number));
+  int lids = 0;
+  int score = 0;
+  for (int level = 1; level <= 30; ++level) {
+    SCOPED_TRACE(level);
+    const int holes = std::min((2 * size.number + 1) * level, size.GridSide * size.GridSide - 4);
+    ASSERT_TRUE(Shows({std::to_string(holes), DrawTextLargeLit, {530, 88}}));
     WinLevel();
-    game().Level = 29;
-    game().Score = 32000;
+    lids += static_cast<int>((2 * size.number + 1.5) * level) - holes;
+    score = std::min(score + 5 * level * holes, 32767);
+    ASSERT_EQ(game().LidsLeft, lids);
+    ASSERT_EQ(game().Score, score);
+    ASSERT_TRUE(Shows({std::to_string(lids), DrawTextLargeLit, {530, 148}}));
+    ASSERT_TRUE(Shows({std::to_string(score), DrawTextLargeLit, {530, 208}}));
     pc.Type(" ");
-    WinOneLevelAndGiveUp();
-    pc.Type("Ace\ry");
-    EXPECT_EQ(ReadScoreTables(files())[size.number - 1].At(1), (ScoreEntry{"Ace", 31, 32767}));
   }
+  pc.Type("\x1by Ace\r");
+  EXPECT_EQ(ReadScoreTables(files())[size.number - 1].At(1), (ScoreEntry{"Ace", 31, 32767}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Size, PerfectPlayer, testing::Range(1, 5));
 
 }  // namespace
 }  // namespace puzzle

@@ -17,8 +17,8 @@ using testing::AllOf;
 using testing::HasSubstr;
 using namespace std::chrono_literals;
 
-constexpr Label kChoose{"Choose:", kTextLargeLit, {220, 90}};
-constexpr Label kPlayAgain{"play again?", kTextLarge, {445, 435}};
+constexpr Label kChoose{"Choose:", DrawTextLargeLit, {220, 90}};
+constexpr Label kPlayAgain{"play again?", DrawTextLarge, {445, 435}};
 
 class Program : public HolmfeldTest {
  protected:
@@ -49,8 +49,8 @@ TEST_F(Program, TheIntroTilesTheScreenAndItsKeyReachesTheMenu) {
   EXPECT_EQ(pc.machine().video.colours.Dac(20), (pc::DacColour{16, 16, 48}));
 
   pc.Type("5");
-  EXPECT_TRUE(Shows({"there is a hole.", kTextMediumLitNear, {10, 175}}));
-  EXPECT_TRUE(Shows({"If you change your mind just press Esc.", kTextMediumLitNear, {10, 375}}));
+  EXPECT_TRUE(Shows({"there is a hole.", DrawTextMediumLitNear, {10, 175}}));
+  EXPECT_TRUE(Shows({"If you change your mind just press Esc.", DrawTextMediumLitNear, {10, 375}}));
   pc.Type(" ");
   EXPECT_TRUE(Shows(kChoose));
   EXPECT_EQ(pc.machine().video.colours.Dac(20), (pc::DacColour{40, 20, 0}));
@@ -61,17 +61,17 @@ TEST_F(Program, ANameInTheTableOutlastsARestartButNotAReset) {
   pc.Type("2");
   WinOneLevelAndGiveUp();
   pc.Type("\bAd!x\ba Lovelace");
-  EXPECT_TRUE(Shows({"Ada Lov*", kTextLargeLit, {400, 400}}));
+  EXPECT_TRUE(Shows({"Ada Lov*", DrawTextLargeLit, {400, 400}}));
   pc.Type("\r");
-  EXPECT_TRUE(Shows({"Ada Lov", kTextLargeLit, {120, 45}}));
+  EXPECT_TRUE(Shows({"Ada Lov", DrawTextLargeLit, {120, 45}}));
   EXPECT_TRUE(Shows(kPlayAgain));
   pc.Type("n");
   EXPECT_EQ(pc.exit_code(), 0);
 
   Restart();
   pc.Type("2\x1by ");
-  EXPECT_TRUE(Shows({"Ada Lov", kTextLarge, {120, 45}}));
-  EXPECT_TRUE(Shows({"25", kTextLarge, {480, 45}}));
+  EXPECT_TRUE(Shows({"Ada Lov", DrawTextLarge, {120, 45}}));
+  EXPECT_TRUE(Shows({"25", DrawTextLarge, {480, 45}}));
   pc.Type("y");
   pc.Press(host::Ctrl('R'));
   pc.Type("n");
@@ -88,10 +88,10 @@ TEST_F(Program, ALowerPlaceIsSavedAndShownAmongItsNeighboursBeforeTheTopTen) {
     pc.Type("1");
     WinOneLevelAndGiveUp();
     pc.Type("New\r");
-    EXPECT_TRUE(Shows({std::to_string(place), kTextLargeLit, {60, 15 + 30 * line}})) << place;
+    EXPECT_TRUE(Shows({std::to_string(place), DrawTextLargeLit, {60, 15 + 30 * line}})) << place;
     EXPECT_EQ(ReadScoreTables(files())[0].At(place).name, "New");
     pc.Type(" ");
-    EXPECT_TRUE(Shows({"10", kTextLarge, {60, 315}}));
+    EXPECT_TRUE(Shows({"10", DrawTextLarge, {60, 315}}));
     EXPECT_TRUE(Shows(kPlayAgain));
     pc.Type("y");
   }
@@ -101,11 +101,11 @@ TEST_F(Program, F2SilencesTheMusicAndBringsItBack) {
   pc.has_audio = true;
   OpenMenu(true);
   pc.Type("1");
-  EXPECT_TRUE(Shows({"F1-help  F2-sound  Esc-quit", kTextSmallLit, {485, 465}}));
+  EXPECT_TRUE(Shows({"F1-help  F2-sound  Esc-quit", DrawTextSmallLit, {485, 465}}));
   EXPECT_GT(Listen(), 0.05);
 
   bool said_so = false;
-  pc.on_show = [&] { said_so = said_so || Shows({"sound off", kTextLarge, {490, 360}}); };
+  pc.on_show = [&] { said_so = said_so || Shows({"sound off", DrawTextLarge, {490, 360}}); };
   pc.Press(Scan::F2);
   pc.on_show = nullptr;
   EXPECT_TRUE(said_so);
@@ -130,6 +130,11 @@ TEST_F(Program, SaysThatItsImageFileIsMissing) {
   EXPECT_THAT(pc.Text(), HasSubstr("Sorry, HOLMFELD can not be started.\n"
                                    "File holmfeld.dat not found.\nPress a key."));
   pc.Type(" ");
+  EXPECT_EQ(pc.exit_code(), 1);
+
+  pc.Reboot();
+  Start();
+  pc.Send(host::BreakEvent{});
   EXPECT_EQ(pc.exit_code(), 1);
 }
 
