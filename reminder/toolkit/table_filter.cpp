@@ -8,6 +8,8 @@ namespace {
 
 using runtime::CtrlKey;
 
+/// Each turn is a new frame for the host to draw, which costs far more than a read.
+constexpr std::size_t kReadsPerTurn = 16'000;
 constexpr std::string_view kLeftSigns = "\xB3/\xC4\\";
 constexpr std::string_view kRightSigns = "\xB3/-\\";
 
@@ -52,14 +54,18 @@ bool TableFilter::EnterConditions(QueryMode mode) {
 
 bool TableFilter::Passes() {
   if (!query_) return true;
-  TurnSign();
+  if (reads_++ % kReadsPerTurn == 0) TurnSign();
   return !on_ || query_->passes();
 }
 
-/// A turn changes two cells, and the poll shows them only a few dozen times a second.
+void TableFilter::Rest() {
+  sign_.reset();
+  reads_ = 0;
+}
+
 void TableFilter::TurnSign() {
   if (!sign_) sign_.emplace(kit_, QbeScanScreen());
-  const std::size_t phase = ++turns_ % kLeftSigns.size();
+  const std::size_t phase = reads_ / kReadsPerTurn % kLeftSigns.size();
   kit_.screen.Show(sign_->At({1, 2}), kLeftSigns.substr(phase, 1));
   kit_.screen.Show(sign_->At({1, 13}), kRightSigns.substr(phase, 1));
   kit_.machine.Poll();

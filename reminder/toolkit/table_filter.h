@@ -19,7 +19,7 @@ class TableFilter {
   /// Tests the record in the buffer, under the turning sign.
   bool Passes();
   /// Closes the sign, when the reading is over.
-  void Rest() { sign_.reset(); }
+  void Rest();
 
  private:
   bool EnterConditions(QueryMode mode);
@@ -29,7 +29,7 @@ class TableFilter {
   const std::optional<TableQuery>& query_;
   bool on_ = false;
   std::optional<Window> sign_;
-  std::size_t turns_ = 0;
+  std::size_t reads_ = 0;
 };
 
 }  // namespace toolkit
