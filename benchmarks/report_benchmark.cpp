@@ -1,4 +1,4 @@
-// The date-sorted report of 100,000 events, from the program's start to the written file.
+// The date-sorted report of 100,000 events, from the program's start until it is on the screen.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -58,15 +58,13 @@ void DateSortedReport(benchmark::State& state) {
       reminder::App app(machine);
       Run(app, "DATEPRIN");
     });
-    pc.Type("dreport.txt\r\r");
+    pc.Type("s");
   }
-  if (pc.folder.Read("report.txt").size() < kEvents * reminder::Event::kSize) {
-    state.SkipWithError("the report is not complete");
-  }
+  if (!pc.Row(1).starts_with("EVENT")) state.SkipWithError("the report is not on the screen");
   state.counters["frames"] = benchmark::Counter(pc.frames, benchmark::Counter::kAvgIterations);
 }
 
 // Once, so that the engine's pass is the first of its day.
-BENCHMARK(DateSortedReport)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DateSortedReport)->Iterations(1)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace

@@ -116,6 +116,7 @@ Bytes ReadFile(const fs::path& path) {
   if (!S_ISREG(status.st_mode)) throw FileError(path.filename().string(), "Not a file");
 
   Bytes bytes;
+  bytes.reserve(status.st_size);
   std::array<std::uint8_t, 65536> block;
   while (const ssize_t count = read(file.number(), block.data(), block.size())) {
     Check(count > 0, path);
