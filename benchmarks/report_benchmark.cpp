@@ -18,8 +18,6 @@ constexpr int kEvents = 100'000;
 /// window costs what it does on a screen.
 class WatchedPc : public support::TestPc {
  public:
-  ~WatchedPc() override { Stop(); }
-
   host::Instant Now() override { return TestPc::Now() + Worked(); }
 
   std::optional<host::Event> NextEvent(host::Instant deadline, host::Waiting waiting) override {
@@ -52,19 +50,22 @@ bool MakeEvents(support::TestPc& pc) {
 void DateSortedReport(benchmark::State& state) {
   WatchedPc pc;
   if (!MakeEvents(pc)) return state.SkipWithError("no event file");
+  bool shown = false;
   for ([[maybe_unused]] auto _ : state) {
-    pc.Reboot();
-    pc.Start([](pc::Machine& machine) {
-      reminder::App app(machine);
-      Run(app, "DATEPRIN");
-    });
     pc.Type("s");
+    reminder::App app(pc.machine());
+    try {
+      Run(app, "DATEPRIN");
+    } catch (const pc::Break&) {
+      // The script ends in the viewer.
+      shown = pc.Row(1).starts_with("EVENT");
+    }
   }
-  if (!pc.Row(1).starts_with("EVENT")) state.SkipWithError("the report is not on the screen");
+  if (!shown) state.SkipWithError("the report is not on the screen");
   state.counters["frames"] = benchmark::Counter(pc.frames, benchmark::Counter::kAvgIterations);
 }
 
 // Once, so that the engine's pass is the first of its day.
-BENCHMARK(DateSortedReport)->Iterations(1)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(DateSortedReport)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
