@@ -92,6 +92,8 @@ std::string Files::ReadText(std::string_view name) const {
 }
 
 void Files::Replace(std::string_view name, std::span<const std::uint8_t> bytes) const {
+  std::error_code ignored;
+  if (IsOnDriveC(name)) fs::create_directories(drive_c_, ignored);
   ReplaceFile(PathOf(name), bytes);
 }
 

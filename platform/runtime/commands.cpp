@@ -53,7 +53,7 @@ RunResult Copy(Runtime& runtime, std::string_view source, std::string_view targe
   try {
     const pc::Bytes bytes = machine.files.Read(source);
     if (!port_path) {
-      pc::ReplaceFile(path, bytes);
+      machine.files.Replace(target, bytes);
       return {};
     }
     const Port port(path);

@@ -148,6 +148,9 @@ TEST_F(Reports, AFileNameIsOnlyAName) {
   SaveAs("a; rm x");
   EXPECT_THAT(pc.folder.Read("a; rm x"), HasSubstr("PAGE"));
   EXPECT_EQ(pc.folder.Read("x"), "kept");
+
+  SaveAs("c:\\report");
+  EXPECT_THAT(pc.machine().files.ReadText("c:\\report"), HasSubstr("PAGE"));
 }
 
 TEST_F(Reports, TheProgramsOwnFilesAreRefusedHoweverSpelt) {
