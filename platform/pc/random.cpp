@@ -3,15 +3,16 @@
 #include <chrono>
 
 namespace pc {
+namespace {
+
+std::uint64_t Clock() { return std::chrono::system_clock::now().time_since_epoch().count(); }
+
+}  // namespace
 
 Random::Random(std::optional<std::uint64_t> fixed_seed)
-    : fixed_(fixed_seed.has_value()), engine_(fixed_seed.value_or(0)) {
-  SeedFromClock();
-}
+    : next_seed_(fixed_seed), engine_(fixed_seed.value_or(Clock())) {}
 
-void Random::SeedFromClock() {
-  if (!fixed_) engine_.seed(std::chrono::system_clock::now().time_since_epoch().count());
-}
+void Random::SeedFromClock() { engine_.seed(next_seed_ ? (*next_seed_)++ : Clock()); }
 
 int Random::Below(int limit) {
   // With 64 bits to draw from, the remainder's bias is far too small to be seen.

@@ -13,7 +13,8 @@ class Random {
   /// With a fixed seed a whole run can be repeated; without one it is seeded from the clock.
   explicit Random(std::optional<std::uint64_t> fixed_seed = std::nullopt);
 
-  /// Does nothing when the seed is fixed.
+  /// A fixed seed stands in for the clock, and is one higher each time. So what follows does not
+  /// depend on how many numbers an animation has drawn before.
   void SeedFromClock();
 
   /// A number from 0 to `limit` - 1, each as likely; 0 when `limit` is not positive.
@@ -22,7 +23,7 @@ class Random {
   int Between(int low, int high) { return low + Below(high - low + 1); }
 
  private:
-  bool fixed_;
+  std::optional<std::uint64_t> next_seed_;
   std::mt19937_64 engine_;
 };
 

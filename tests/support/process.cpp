@@ -35,14 +35,21 @@ bool Eventually(const std::function<bool()>& condition) {
   return true;
 }
 
+std::chrono::hours NoonOffset() {
+  using std::chrono::hours;
+  static const hours now =
+      std::chrono::floor<hours>(std::chrono::system_clock::now().time_since_epoch());
+  return hours{12} - now % std::chrono::days{1};
+}
+
 std::string ProgramCommand(const std::string& program, const TemporaryFolder& folder,
                            const std::string& settings) {
   // The display's and the sound card's libraries keep memory to the end, so leaks are left to the
   // tests on the scripted host.
   return fmt::format(
-      "env -i -C '{0}' HOME='{0}' TZ=UTC PC_SEED=1 SDL_AUDIODRIVER=none "
+      "env -i -C '{0}' HOME='{0}' TZ=TEST{4} PC_SEED=1 SDL_AUDIODRIVER=none "
       "DBUS_SESSION_BUS_ADDRESS=disabled: ASAN_OPTIONS=detect_leaks=0 {1} '{2}'/bin/{3}",
-      folder.path().string(), settings, BUILD_DIR, program);
+      folder.path().string(), settings, BUILD_DIR, program, -NoonOffset().count());
 }
 
 Process::Process(const std::string& command) {

@@ -3,6 +3,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@ std::string Output(const std::string& command);
 
 /// Whether the condition comes true before a generous time is up.
 bool Eventually(const std::function<bool()>& condition);
+
+/// How far the tests' time zone is ahead of UTC: so far that no day ends while they run.
+std::chrono::hours NoonOffset();
 
 /// The shell command that runs a built program in `folder`, which is also its HOME, with seed 1 and
 /// no variable of the user's. `settings` are further variables, as in "PC_MOUSE=0".

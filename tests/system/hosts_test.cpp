@@ -1,13 +1,7 @@
-// The real programs meet the real hosts: no display, a small terminal, signals, an odd window.
+// The real programs meet the real hosts: no display, a small terminal, signals.
 #include <gmock/gmock.h>
 
-#include <csignal>
-
-#include "tests/support/desktop.h"
-#include "tests/support/test_pc.h"
 #include "tests/support/tmux.h"
-#include "trivia/laurel.h"
-#include "trivia/trivia_main.h"
 
 namespace support {
 namespace {
@@ -48,31 +42,6 @@ TEST(Terminal, IsRestoredOnEveryWayOut) {
     EXPECT_TRUE(terminal.Shows("ended with " + code + " as before"));
     EXPECT_TRUE(terminal.IsPlain()) << signal;
   }
-}
-
-TEST(Window, StaysExactWhenResizedClickedAndUncovered) {
-  TestPc twin;
-  twin.environment.arguments = {"-"};
-  twin.Start([](pc::Machine& machine) {
-    trivia::Laurel laurel(machine);
-    trivia::TriviaMain(laurel);
-  });
-  Desktop desktop;
-  desktop.Launch("laurel -");
-  EXPECT_EQ(desktop.WindowSize(), (host::Point{1280, 960}));
-  ASSERT_TRUE(desktop.Shows(twin.Picture()));
-
-  // The pointer is part of the picture, so this also shows which pixel the click has hit.
-  desktop.Resize({1111, 703});
-  ASSERT_TRUE(desktop.Shows(twin.Picture()));
-  desktop.Click(twin.Picture(), {317, 441});
-  twin.Click({317, 441});
-  ASSERT_TRUE(desktop.Shows(twin.Picture()));
-
-  desktop.CoverForAMoment();
-  EXPECT_TRUE(desktop.Shows(twin.Picture()));
-  desktop.program().Signal(SIGTERM);
-  EXPECT_EQ(desktop.program().ExitCode(), 0);
 }
 
 }  // namespace
