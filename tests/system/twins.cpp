@@ -82,10 +82,10 @@ testing::AssertionResult TerminalTwins::Agree() {
   return terminal_.Shows(text.substr(text.find('\n')));
 }
 
-void TerminalTwins::Start(const std::string& /*command*/, const pc::Program& program) {
+void TerminalTwins::Start(const pc::Program& reminder) {
   terminal_.LaunchReminder();
   twin.environment.variables["PC_ADAPTER"] = "cga";
-  twin.Start(program);
+  twin.Start(reminder);
   ASSERT_TRUE(Eventually([&] { return !terminal_.IsPlain(); }));
 }
 

@@ -66,7 +66,7 @@ class WindowTwins : public Twins {
 
 class TerminalTwins : public Twins {
  public:
-  void Start(const std::string& command, const pc::Program& program);
+  void Start(const pc::Program& reminder);
   void ExpectCleanExitAfter(const std::string& text) override;
   const TemporaryFolder& real_folder() const override { return terminal_.folder; }
 
