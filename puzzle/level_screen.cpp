@@ -84,7 +84,7 @@ class LevelScreen {
 
   /// Takes the key's step, if it has one that stays on the pasture, and uncovers the cell left.
   bool Walk(Key key) {
-    const Place LastWalker = game_.walker;
+    const Place LastWalker = game_.walker;  // `LastWalkerX` and `LastWalkerY`.
     const std::optional<Place> step = StepFor(key);
     if (!step || !game_.Walk(*step)) return false;
     DrawCell(LastWalker, game_.pasture.At(LastWalker));

@@ -116,15 +116,22 @@ TEST_F(Level, HelpComesAndGoesAndWithoutSoundF2DoesNothing) {
   EXPECT_EQ(pc.Now(), before);
 }
 
+// The sanitizers make drawing twenty times slower.
+#ifdef __SANITIZE_ADDRESS__
+constexpr int kLevelsToWin = 5;
+#else
+constexpr int kLevelsToWin = 30;
+#endif
+
 class PerfectPlayer : public HolmfeldTest, public testing::WithParamInterface<int> {};
 
-TEST_P(PerfectPlayer, WinsThirtyLevelsWithTheRightLidsAndScore) {
+TEST_P(PerfectPlayer, WinsEveryLevelWithTheRightLidsAndScore) {
   const PastureSize size = kPastureSizes[GetParam() - 1];
   OpenMenu();
   pc.Type(std::to_string(size.number));
   int lids = 0;
   int score = 0;
-  for (int level = 1; level <= 30; ++level) {
+  for (int level = 1; level <= kLevelsToWin; ++level) {
     SCOPED_TRACE(level);
     const int holes = std::min((2 * size.number + 1) * level, size.GridSide * size.GridSide - 4);
     ASSERT_TRUE(Shows({std::to_string(holes), DrawTextLargeLit, {530, 88}}));
@@ -138,7 +145,8 @@ TEST_P(PerfectPlayer, WinsThirtyLevelsWithTheRightLidsAndScore) {
     pc.Type(" ");
   }
   pc.Type("\x1by Ace\r");
-  EXPECT_EQ(ReadScoreTables(files())[size.number - 1].At(1), (ScoreEntry{"Ace", 31, 32767}));
+  EXPECT_EQ(ReadScoreTables(files())[size.number - 1].At(1),
+            (ScoreEntry{"Ace", kLevelsToWin + 1, score}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Size, PerfectPlayer, testing::Range(1, 5));
