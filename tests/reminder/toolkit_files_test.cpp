@@ -81,7 +81,9 @@ TEST_F(Files, AFailedPassSaysWhy) {
 
 TEST_F(Files, TheHelpLinesShowAPageOrSayThatItIsMissing) {
   toolkit::HelpPage page{.PROCNAME = "SCREEN", .LABELNAME = "EVE:TIME", .LINE1 = "a", .LINE3 = "c"};
-  toolkit::HelpFile file(pc.machine().files, page);
+  const std::filesystem::path& here = pc.environment.directory;
+  const pc::Files without_shipped(here, here, here);
+  toolkit::HelpFile file(without_shipped, page);
   ASSERT_EQ(file.Create(), Error::None);
   ASSERT_EQ(file.Add(), Error::None);
   file.Close();
