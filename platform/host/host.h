@@ -84,6 +84,9 @@ class Host {
   /// The next event, or nothing once `deadline` has come. A past deadline never sleeps.
   virtual std::optional<Event> NextEvent(Instant deadline, Waiting waiting) = 0;
 
+  /// The `ShiftFlag`s as of the last event; none where the host cannot tell.
+  virtual unsigned ShiftFlags() { return 0; }
+
   /// From now on the frames carry the mouse pointer, so the host hides its own.
   virtual void YieldPointer() = 0;
   virtual void PlacePointer(Point at) = 0;

@@ -45,6 +45,17 @@ enum class Scan : std::uint8_t {
 /// The shift key that decides a keystroke. Of several held together, the last named here counts.
 enum class Modifier : std::uint8_t { None, Shift, Ctrl, Alt };
 
+/// The keys that are held or locked, as the bits of the PC's keyboard flags.
+enum ShiftFlag : unsigned {
+  kRightShift = 0x01,
+  kLeftShift = 0x02,
+  kCtrlHeld = 0x04,
+  kAltHeld = 0x08,
+  kScrollLock = 0x10,
+  kNumLock = 0x20,
+  kCapsLock = 0x40,
+};
+
 /// A character of code page 437 with the scan code of its key, or character 0 and an extended scan
 /// code: Up is {0, 48h}, Ctrl-Home {0, 77h}, Alt+= {0, 83h}, Ctrl-Enter {0Ah, 1Ch}.
 ///

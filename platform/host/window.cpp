@@ -127,6 +127,18 @@ class Window : public RealHost {
     Draw();
   }
 
+  unsigned ShiftFlags() override {
+    constexpr std::pair<int, ShiftFlag> kFlags[] = {
+        {KMOD_RSHIFT, kRightShift}, {KMOD_LSHIFT, kLeftShift},  {KMOD_CTRL, kCtrlHeld},
+        {KMOD_LALT, kAltHeld},      {KMOD_SCROLL, kScrollLock}, {KMOD_NUM, kNumLock},
+        {KMOD_CAPS, kCapsLock}};
+    unsigned flags = 0;
+    for (const auto& [held, flag] : kFlags) {
+      if ((SDL_GetModState() & held) != 0) flags |= flag;
+    }
+    return flags;
+  }
+
   void YieldPointer() override { SDL_ShowCursor(SDL_DISABLE); }
 
   /// The user's pointer is moved only while it is over the window.

@@ -39,6 +39,7 @@ class Machine {
 
   Instant Now() const { return host_.Now(); }
   host::LocalTime WallClock() const { return host_.WallClock(); }
+  unsigned ShiftFlags() const { return host_.ShiftFlags(); }
 
   /// A run of delays keeps its pace: one that ended a little late makes the next a little shorter.
   void Delay(Duration duration);

@@ -1,9 +1,29 @@
 // Saved aliases, made-up keystrokes and a form's alert keys.
 #include "reminder/toolkit/keystrokes.h"
 
-namespace toolkit {
+#include <algorithm>
+#include <cstdlib>
 
+namespace toolkit {
+namespace {
+
+using runtime::AltKey;
 using runtime::Error;
+
+bool GoesThroughKeyboard(Key key) {
+  constexpr std::pair<Key, Key> kRanges[] = {
+      {runtime::CharacterKey(' '), runtime::CharacterKey('~')},
+      {Key::Esc, Key::Esc},
+      {Key::Home, Key::PgUp},
+      {Key::Down, Key::Del},
+      {Key::ShiftTab, Key::ShiftTab},
+      {AltKey('-'), AltKey('Z')},
+      {Key::F1, Key::F10}};
+  return std::ranges::any_of(
+      kRanges, [key](const auto& range) { return key >= range.first && key <= range.second; });
+}
+
+}  // namespace
 
 Error SAVE_ALIAS(Toolkit& kit, SavedAliases& saved) {
   if (saved) return Error::AccessDenied;
@@ -43,6 +63,32 @@ void STUFF(Toolkit& kit, int code, Queued where) {
   if (where == Queued::Alone) queue.clear();
   if (where == Queued::Alone && code == 0) return;
   queue.insert(where == Queued::First ? queue.begin() : queue.end(), code);
+}
+
+void STUFFSTR(Toolkit& kit, std::string_view text, Queued where, int pause) {
+  const int pause_code = kPauseCode + std::min(std::abs(pause), kLongestPause);
+  std::vector<int> codes;
+  for (const char character : runtime::Clip(text)) {
+    codes.push_back(Code(runtime::CharacterKey(character)));
+    if (pause != 0) codes.push_back(pause < 0 ? -pause_code : pause_code);
+  }
+  std::deque<int>& queue = kit.zuv.stuffqueue;
+  if (where == Queued::Alone) queue.clear();
+  queue.insert(where == Queued::First ? queue.begin() : queue.end(), codes.begin(), codes.end());
+}
+
+void PRESS(Toolkit& kit, Key key) {
+  const std::optional<host::Keystroke> keystroke = runtime::Encode(key);
+  if (!keystroke || !GoesThroughKeyboard(key)) return STUFF(kit, key);
+  kit.machine.keyboard.Clear();
+  kit.machine.keyboard.Put(*keystroke);
+}
+
+bool FFSHIFTSTATE(Toolkit& kit, unsigned mask) {
+  constexpr unsigned kShifts = host::kLeftShift | host::kRightShift;
+  unsigned flags = kit.machine.ShiftFlags();
+  if ((mask & kShifts) == kShifts && (flags & kShifts) != 0) flags |= kShifts;
+  return flags != 0 && (flags & mask) == mask;
 }
 
 void STDALERTS(Toolkit& kit, bool escape) {

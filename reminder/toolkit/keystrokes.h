@@ -35,6 +35,18 @@ inline void STUFF(Toolkit& kit, Key key, Queued where = Queued::Last) {
   STUFF(kit, runtime::Code(key), where);
 }
 
+/// Queues the characters of a text. Each is followed by a pause of so many tenths of a second,
+/// which beeps if the number is negative.
+void STUFFSTR(Toolkit& kit, std::string_view text, Queued where = Queued::Last, int pause = 0);
+
+/// Presses a key. Characters, Alt and function keys, Esc, Shift-Tab and most of the cursor keys
+/// replace what waits in the keyboard buffer; the others are queued.
+void PRESS(Toolkit& kit, Key key);
+
+/// Whether all the `host::ShiftFlag`s of the mask are set. Where it has both Shift keys, one will
+/// do. A terminal does not tell which keys are held, so there the answer is always no.
+bool FFSHIFTSTATE(Toolkit& kit, unsigned mask);
+
 /// Makes a form's keys the alert keys: paging, Ctrl, Alt and function keys, and with `escape` also
 /// Esc and Up.
 void STDALERTS(Toolkit& kit, bool escape);

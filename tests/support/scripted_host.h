@@ -62,9 +62,11 @@ class ScriptedHost : public host::Host {
   std::vector<host::Sample> recording;
   std::vector<Tone> tones;
   std::string printed;
+  unsigned shift_flags = 0;
 
   void Show(const host::Frame& frame) override;
   std::optional<host::Event> NextEvent(host::Instant deadline, host::Waiting waiting) override;
+  unsigned ShiftFlags() override { return shift_flags; }
   void YieldPointer() override {}
   void PlacePointer(host::Point /*at*/) override {}
   host::Instant Now() override { return now_; }
