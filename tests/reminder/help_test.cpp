@@ -106,5 +106,20 @@ TEST_F(Help, TheViewsAndTheirFormsHaveTheirs) {
   }
 }
 
+TEST_F(Help, TheOutputMenuAndItsFormsHaveTheirs) {
+  StartWithEveryKind();
+  Type("ud");
+  ExpectPage("Shows the report");
+  Type("p");
+  ExpectPage("How many copies");
+  Press(Key::Tab);
+  ExpectPage("Choose the port");
+  for (const char* port : {"LPT1", "LPT2", "LPT3", "COM1", "COM2", "COM3", "COM4"}) Click(port);
+  Press({Key::Tab, Key::Tab, Key::F7});
+  Type("d");
+  ExpectPage("The name of the file");
+  ExpectTopic("Menus, searches and reports");
+}
+
 }  // namespace
 }  // namespace reminder
