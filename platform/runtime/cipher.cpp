@@ -62,10 +62,14 @@ void Cipher::Unlock(const Lock& lock) {
   }
   if (!owner_) return;
   if (lock.salt != salt_) Derive(owner_->Existing(), lock.salt);
-  if (!Unseal(kProofNumber, lock.proof, {})) {
+  if (!Fits(lock)) {
     salt_.clear();
     throw Failure(Error::WrongOwner);
   }
+}
+
+bool Cipher::Fits(const Lock& lock) const {
+  return !owner_ || Unseal(kProofNumber, lock.proof, {});
 }
 
 void Cipher::Derive(const std::string& owner, const pc::Bytes& salt) {

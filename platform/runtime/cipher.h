@@ -37,6 +37,8 @@ class Cipher {
   /// it is not done again for the same salt.
   Lock NewLock();
   void Unlock(const Lock& lock);
+  /// Whether the key in use is that lock's.
+  bool Fits(const Lock& lock) const;
 
   pc::Bytes Seal(RecordNumber number, RecordBytes record) const;
   /// False if `sealed` is not that record, whole and of that size.

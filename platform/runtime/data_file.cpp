@@ -112,6 +112,8 @@ void DataFile::Writing(const std::function<void()>& work) {
   changed_.clear();
   database_.Transaction(Access::ReadWrite, [&] {
     ReadHead();
+    // If another file was copied over this one, nobody could read what this key seals into it.
+    Require(cipher_.Fits(ReadLock()));
     work();
     if (!changed_.empty()) LogChanges();
   });

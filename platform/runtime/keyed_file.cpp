@@ -52,6 +52,7 @@ struct KeyedFile::State {
   Cipher cipher;
   Patience patience;
   std::unique_ptr<OpenFile> open;
+  pc::Bytes as_seen;  ///< The current record as this station last read or wrote it.
 };
 
 KeyedFile::KeyedFile(const pc::Files& files, FileDeclaration declaration, std::size_t record_size)
@@ -131,6 +132,7 @@ Error KeyedFile::Step(Direction direction) {
 void KeyedFile::MakeCurrent(RecordNumber number, pc::Bytes record) {
   Forget();
   if (record.empty()) throw Failure(Error::DamagedRecord);
+  state_->as_seen = record;
   RestoreBuffer(std::move(record));
   current_ = number;
 }
@@ -174,12 +176,19 @@ Error KeyedFile::Add() {
   return state_->WhileOpen([&](OpenFile& file) {
     RecordNumber number = 0;
     file.data().Writing([&] { number = file.data().Add(SaveBuffer()); });
+    state_->as_seen = SaveBuffer();
     current_ = number;
   });
 }
 
+/// A record that was only looked at is not written back, as that would undo another station's edit.
 Error KeyedFile::Put() {
-  return state_->WhileOpen([&](OpenFile& file) { file.Put(current_, SaveBuffer()); });
+  return state_->WhileOpen([&](OpenFile& file) {
+    pc::Bytes record = SaveBuffer();
+    if (record == state_->as_seen) return file.RequirePresent(current_);
+    file.Put(current_, record);
+    state_->as_seen = std::move(record);
+  });
 }
 
 Error KeyedFile::Delete() {

@@ -30,6 +30,7 @@ class OpenFile {
   void SaveKeysBeforeClosing();
 
   pc::Bytes Read(RecordNumber number);
+  void RequirePresent(RecordNumber number) { Read(number); }
   /// The first record that has `pattern`'s value of the key.
   Sequence::Entry Find(KeyNumber key, RecordBytes pattern);
   std::string ValueOf(KeyNumber key, RecordBytes record) const;

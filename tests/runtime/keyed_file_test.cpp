@@ -176,6 +176,27 @@ TEST_F(TwoStations, AKeptNumberNeverHitsAnotherRecord) {
   EXPECT_THAT(here.Names(), ElementsAre("c", "x", "y", "z"));
 }
 
+TEST_F(TwoStations, ARecordThatWasOnlyLookedAtDoesNotUndoTheOthersEdit) {
+  ASSERT_EQ(file.Get(1), Error::None);
+  ASSERT_EQ(there.file.Get(1), Error::None);
+  there.note.name = "b";
+  ASSERT_EQ(there.file.Put(), Error::None);
+
+  EXPECT_EQ(file.Put(), Error::None);
+  EXPECT_THAT(here.Names(), ElementsAre("b", "c", "e"));
+}
+
+TEST_F(TwoStations, NothingIsSealedIntoAFileThatWasCopiedOverTheOpenOne) {
+  const support::TemporaryFolder elsewhere;
+  Station maker(pc::Files(elsewhere.path(), {}, {}), Owner(environment, "OWNER"));
+  ASSERT_EQ(maker.file.Create(), Error::None);
+  std::filesystem::copy_file(elsewhere / "NOTES.dat", folder / "NOTES.dat",
+                             std::filesystem::copy_options::overwrite_existing);
+
+  EXPECT_EQ(here.Add({"lost"}), Error::InvalidDataFile);
+  EXPECT_EQ(folder.Read("NOTES.dat"), elsewhere.Read("NOTES.dat"));
+}
+
 TEST_F(TwoStations, AHeldFileIsWaitedForUntilTheLimitOrCtrlBreak) {
   const auto while_held = [&](const Note&) {
     int waits = 0;
