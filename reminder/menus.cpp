@@ -21,6 +21,8 @@ using enum pc::Colour;
 constexpr Colours kPanel{Blue, LightGrey};
 constexpr Colours kLight{White, Black};
 constexpr Colours kShadow{DarkGrey, Black};
+/// Of a pull-down's top row, by which it hangs from the bar.
+constexpr Colours kJoint{White, LightGrey};
 
 constexpr OptionColours kSelected{{Yellow, Black}, {Yellow, Black}};
 constexpr OptionColours kPlain{kPanel, kPanel};
@@ -42,7 +44,8 @@ Menu PullDown(std::string name, Position design, int width, int margin,
   Menu menu{.name = std::move(name),
             .window = {.rows = rows,
                        .columns = columns,
-                       .boxes = {{{1, 1, rows, columns}, " ▄ ▐ ▌ ▀ "_cp, kLight, kShadow},
+                       .boxes = {{{1, 1, rows, columns}, "▐▄▌▐ ▌ ▀ "_cp, kLight, kShadow},
+                                 {{1, 2, 1, width}, "▄"_cp, kJoint},
                                  {{2, 2, rows - 2, width}, " ", kPanel}}},
             .design = design};
   Position at{design.row + margin, design.column + 1};
