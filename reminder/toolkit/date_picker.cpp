@@ -2,6 +2,7 @@
 #include "reminder/toolkit/date_picker.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "reminder/toolkit/after_input.h"
 #include "reminder/toolkit/button_bar.h"
@@ -29,13 +30,14 @@ constexpr Colours kCursor{Colour::Black, Colour::Cyan};
 DayNumber FirstOfMonth(DayNumber day) { return day - DAY(day) + 1; }
 DayNumber LastOfMonth(DayNumber day) { return DATE(MONTH(day) + 1, 1, YEAR(day)) - 1; }
 
-/// Goes as far as the calendar reaches, and keeps the day of the month where the new one has it.
+/// Month by month, as far as the calendar reaches. Each shorter month lowers the day to its last.
 DayNumber MonthsOn(DayNumber day, int months) {
-  const int month = std::clamp(YEAR(day) * kMonthsPerYear + MONTH(day) - 1 + months,
-                               runtime::kFirstYear * kMonthsPerYear,
-                               (runtime::kLastYear + 1) * kMonthsPerYear - 1);
-  const DayNumber first = DATE(month % kMonthsPerYear + 1, 1, month / kMonthsPerYear);
-  return std::min(first + DAY(day) - 1, LastOfMonth(first));
+  for (int step = 0; step < std::abs(months); ++step) {
+    const DayNumber beyond = months > 0 ? LastOfMonth(day) + 1 : FirstOfMonth(day) - 1;
+    if (!runtime::IsValidDay(beyond)) break;
+    day = std::min(FirstOfMonth(beyond) + DAY(day) - 1, LastOfMonth(beyond));
+  }
+  return day;
 }
 
 /// Where the key takes the cursor; this may lie beyond the calendar's ends.

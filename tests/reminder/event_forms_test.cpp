@@ -202,7 +202,7 @@ TEST_F(EventForms, TheDateIsSteppedAndPicked) {
   Press({Key::GrayMinus, Key::F5});
   EXPECT_THAT(pc.Row(8), HasSubstr("AUG 2026"));
   Press({Key::PgDn, Key::CtrlPgDn, Key::Enter});
-  EXPECT_THAT(pc.Row(17), HasSubstr("09/30/27"));
+  EXPECT_THAT(pc.Row(17), HasSubstr("09/28/27"));
   Press({Key::F5, Key::Home, Key::Esc, Key::F5});
   Click("Month -");
   Click("17");
