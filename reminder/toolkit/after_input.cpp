@@ -63,6 +63,10 @@ void AFTENT(Toolkit& kit) {
     const ShownPointer pointer(kit);
     runtime::ShowHelp(kit);
   }
+  if (kit.zuv.mouse) {
+    INITMSE(kit);
+    ZUVCURSOR(kit);
+  }
   ForgetPress(kit);
   kit.key_code = Key::Handled;
 }

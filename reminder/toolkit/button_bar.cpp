@@ -7,12 +7,18 @@
 namespace toolkit {
 namespace {
 
-constexpr char kSeparator = '\xB3';
+constexpr char kBarSep = '\xB3';
 constexpr std::size_t kMostHotLetters = 5;
-constexpr Colours kBand{Colour::White, Colour::Black};
-constexpr Colours kEdge{Colour::White, Colour::Cyan};
-constexpr Colours kLegend{Colour::Blue, Colour::Cyan};
-constexpr Colours kHotLetter{Colour::Yellow, Colour::Cyan};
+constexpr int kBarLeft = 2;
+constexpr int kBarRight = 79;
+constexpr Colour kEdgeFore = Colour::White;
+constexpr Colour kLabelFore = Colour::Blue;
+constexpr Colour kHotFore = Colour::Yellow;
+constexpr Colour kBarBack = Colour::Cyan;
+constexpr Colours kBand{kEdgeFore, Colour::Black};
+constexpr Colours kEdge{kEdgeFore, kBarBack};
+constexpr Colours kLegend{kLabelFore, kBarBack};
+constexpr Colours kHotLetter{kHotFore, kBarBack};
 
 struct LegendKey {
   std::string_view legend;
@@ -29,6 +35,11 @@ constexpr LegendKey kLegendKeys[] = {
 
 int BarRow(const Toolkit& kit) { return runtime::kRows - kit.zuv.helplines; }
 
+WindowLayout ButtonBarScreen(int row) {
+  return {
+      .at = Position{row, 1}, .rows = 1, .boxes = {{{1, 1, 1, runtime::kColumns}, "█"_cp, kBand}}};
+}
+
 }  // namespace
 
 void DRAWBUTTON(Toolkit& kit, std::string_view legend, int& column, bool right_aligned) {
@@ -44,7 +55,7 @@ void DRAWBUTTON(Toolkit& kit, std::string_view legend, int& column, bool right_a
   const int row = kit.zuv.barrow;
   kit.screen.Show({row, column}, kit.zuv.capleft + text + kit.zuv.capright, kEdge);
   for (int index = 0; index < length; ++index) {
-    if (text[index] != kSeparator) kit.screen.Paint({row, column + 1 + index, 1, 1}, kLegend);
+    if (text[index] != kBarSep) kit.screen.Paint({row, column + 1 + index, 1, 1}, kLegend);
   }
   for (const int index : hot_letters) kit.screen.Paint({row, column + 1 + index, 1, 1}, kHotLetter);
   column += right_aligned ? -2 : length + 3;
@@ -54,12 +65,10 @@ ButtonBar::ButtonBar(Toolkit& kit, const std::vector<std::string>& left,
                      const std::vector<std::string>& right) {
   const runtime::KeptOutput output(kit.screen);
   kit.zuv.barrow = BarRow(kit);
-  window_.emplace(kit, WindowLayout{.at = Position{kit.zuv.barrow, 1},
-                                    .rows = 1,
-                                    .boxes = {{{1, 1, 1, runtime::kColumns}, "█"_cp, kBand}}});
-  int column = 2;
+  window_.emplace(kit, ButtonBarScreen(kit.zuv.barrow));
+  int column = kBarLeft;
   for (const std::string& legend : left) DRAWBUTTON(kit, legend, column);
-  column = runtime::kColumns - 1;
+  column = kBarRight;
   for (const std::string& legend : right) DRAWBUTTON(kit, legend, column, true);
 }
 

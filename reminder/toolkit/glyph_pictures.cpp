@@ -131,6 +131,7 @@ std::vector<GlyphPicture> Pictures(GlyphSet set, Glyphs glyphs) {
   if (set == GlyphSet::SmallCapitals) return Drawn(kSmallCapitals, glyphs, kRowsAboveSmallCapitals);
   if (set == GlyphSet::Buttons) return Drawn(kButtons, glyphs);
   if (set == GlyphSet::ThinFrames) return Drawn(kThinFrames, glyphs);
+  if (set != GlyphSet::ThickBoxes) return {};
   std::vector<GlyphPicture> pictures;
   for (const Junction& junction : kThickBoxes) {
     pictures.push_back(Joined(junction, GlyphRows(glyphs)));

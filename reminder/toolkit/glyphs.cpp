@@ -6,6 +6,19 @@
 #include "reminder/toolkit/mouse.h"
 
 namespace toolkit {
+namespace {
+
+void LoadSet(Toolkit& kit, GlyphSet set, Glyphs glyphs) {
+  const std::vector<GlyphPicture> pictures = Pictures(set, glyphs);
+  if (pictures.empty()) kit.Beep();
+  for (const auto& [code, rows] : pictures) LOADFONT(kit, glyphs, code, rows);
+}
+
+/// A set's pictures of 14 rows, or of 16. A number that is no set only beeps.
+void LOAD_EGA(Toolkit& kit, GlyphSet set) { LoadSet(kit, set, Glyphs::Ega); }
+void LOAD_VGA(Toolkit& kit, GlyphSet set) { LoadSet(kit, set, Glyphs::Vga); }
+
+}  // namespace
 
 Glyphs CHECKVIDEO(const Toolkit& kit) {
   switch (kit.machine.video.adapter()) {
@@ -26,8 +39,10 @@ void ZUV_FONT(Toolkit& kit, std::optional<GlyphSet> set) {
   const Glyphs glyphs = CHECKVIDEO(kit);
   if (!set) {
     CLEARFONT(kit);
-  } else {
-    for (const auto& [code, rows] : Pictures(*set, glyphs)) LOADFONT(kit, glyphs, code, rows);
+  } else if (glyphs == Glyphs::Ega) {
+    LOAD_EGA(kit, *set);
+  } else if (glyphs == Glyphs::Vga) {
+    LOAD_VGA(kit, *set);
   }
   if (set == GlyphSet::ThinFrames && !NoVga(kit)) {
     kit.zuv.frametopleft = '\xD5';

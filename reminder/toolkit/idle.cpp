@@ -19,14 +19,21 @@ using namespace std::chrono_literals;
 constexpr auto kBlankDelay = 60s;
 constexpr auto kWormStep = 100ms;
 constexpr int kPauseHertz = 500;
+constexpr Position kStatusDate{1, 1};
+constexpr Position kStatusTime{1, 32};
+constexpr Position kStatusMem{1, 65};
 constexpr Colours kStatus{Colour::Brown, Colour::Black};
 
 /// The keystroke whose alias delivers any key code.
 constexpr Key kCarrier = runtime::CtrlKey('2');
 
+void Strike(Toolkit& kit, Key key) {
+  if (const auto keystroke = runtime::Encode(key)) kit.machine.keyboard.Put(*keystroke);
+}
+
 void Deliver(Toolkit& kit, Key key) {
   kit.aliases.Install(kCarrier, key);
-  kit.machine.keyboard.Put(*runtime::Encode(kCarrier));
+  Strike(kit, kCarrier);
 }
 
 bool FeedQueue(Toolkit& kit) {
@@ -52,9 +59,9 @@ void RenewColours(Toolkit& kit) {
 
 void ShowStatusLine(Toolkit& kit) {
   const int hundreds = (runtime::FreeMemory() + 50) / 100;
-  kit.screen.Show({1, 1}, runtime::Left(runtime::LongDate(kit.Today()), 21), kStatus);
-  kit.screen.Show({1, 65}, fmt::format("Mem {:7}.{}k", hundreds / 10, hundreds % 10), kStatus);
-  kit.screen.Show({1, 32}, runtime::TwelveHourTime(kit.Clock()));
+  kit.screen.Show(kStatusDate, runtime::Left(runtime::LongDate(kit.Today()), 21), kStatus);
+  kit.screen.Show(kStatusMem, fmt::format("Mem {:7}.{}k", hundreds / 10, hundreds % 10), kStatus);
+  kit.screen.Show(kStatusTime, runtime::TwelveHourTime(kit.Clock()));
 }
 
 bool PointerMoved(Toolkit& kit) {
@@ -77,7 +84,7 @@ bool Woken(Toolkit& kit) {
   return true;
 }
 
-void BlankScreen(Toolkit& kit) {
+void RunBlanker(Toolkit& kit) {
   const bool had_pointer = kit.mouse.shown;
   HIDEMSEPTR(kit);
   const Window saved(kit, {.at = Position{}, .colours = Colours{Colour::White, Colour::Black}});
@@ -97,7 +104,7 @@ void WatchUser(Toolkit& kit) {
   const bool moved = PointerMoved(kit);
   if (!typed && !moved && kit.zuv.blankdue) {
     if (kit.machine.Now() < *kit.zuv.blankdue) return;
-    BlankScreen(kit);
+    RunBlanker(kit);
     if (kit.zuv.statusline) ShowStatusLine(kit);
   }
   kit.zuv.blankdue = kit.machine.Now() + kBlankDelay;
@@ -106,7 +113,11 @@ void WatchUser(Toolkit& kit) {
 void TurnPressIntoKey(Toolkit& kit) {
   kit.zuv.pressed = NewPress(kit);
   kit.zuv.leave = kit.zuv.pressed == Button::Right;
-  if (kit.zuv.pressed) Deliver(kit, kit.zuv.leave ? Key::CtrlEsc : kMouseClick);
+  if (kit.zuv.leave) {
+    Deliver(kit, Key::CtrlEsc);
+  } else if (kit.zuv.pressed) {
+    Strike(kit, kMouseClick);
+  }
 }
 
 }  // namespace

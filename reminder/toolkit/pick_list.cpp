@@ -42,7 +42,7 @@ class PickBox {
   std::optional<int> Run() {
     kit_.screen.HideCursor();
     DrawBox();
-    if (kit_.zuv.mouse) DrawMouseBar();
+    if (kit_.zuv.mouse) DrawPickListBarScreen();
     while (true) {
       for (int number = 1; number <= count(); ++number) DrawItem(number);
       const Key key = NextKey();
@@ -81,7 +81,7 @@ class PickBox {
     DrawRow(box.row + 1, list_.subtitle, {Blue, Brown});
   }
 
-  void DrawMouseBar() {
+  void DrawPickListBarScreen() {
     window_.Draw(Box{{kBarRow, 1, 1, runtime::kColumns}, "█"_cp, Colours{White, Black}});
     for (const auto& [column, legend] : {std::pair{7, " OK "}, {57, " Cancel "}, {69, " Help "}}) {
       window_.Draw(Label{{kBarRow, column}, "▌"_cp + legend + "▐"_cp, Colours{White, Cyan}});
