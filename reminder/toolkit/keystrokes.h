@@ -20,8 +20,9 @@ runtime::Error PUT_ALIAS(Toolkit& kit, const SavedAliases& saved);
 /// NUL makes the next one the scan code of an extended key.
 void PUTKBD(Toolkit& kit, std::string_view text);
 
-/// Makes it the key code that the running template reads next.
+/// Both make it the key code that the running template reads next.
 inline void SETKCD(Toolkit& kit, Key key) { kit.key_code = key; }
+inline void SETKEYCODE(Toolkit& kit, Key key) { SETKCD(kit, key); }
 
 /// In the keystroke queue, this plus n is a pause of n tenths of a second; negated, with a beep.
 inline constexpr int kPauseCode = 8000;
