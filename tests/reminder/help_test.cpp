@@ -115,8 +115,8 @@ TEST_F(Help, TheOutputMenuAndItsFormsHaveTheirs) {
   Press(Key::Tab);
   ExpectPage("Choose the port");
   for (const char* port : {"LPT1", "LPT2", "LPT3", "COM1", "COM2", "COM3", "COM4"}) Click(port);
-  Press({Key::Tab, Key::Tab, Key::F7});
-  Type("d");
+  Press({Key::Tab, Key::Tab, Key::F7});  // Leaving the form ends the report.
+  Type("dd");
   ExpectPage("The name of the file");
   ExpectTopic("Menus, searches and reports");
 }
