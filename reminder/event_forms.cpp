@@ -91,7 +91,13 @@ class EventForm {
                    eve_.DAYOFWEEK.chars());
           DeriveDayNumber();
         };
-    form.before_write = [this] { DeriveDayNumber(); };
+    form.before_write = [this, field = static_cast<int>(form.fields.size()) + 1] {
+      if (DeriveDayNumber() || runtime::Trim(eve_.DAYOFWEEK).empty()) return;
+      // Saved as it is, a "Fri" would fall due on another day.
+      app_.Beep();
+      app_.fields().Select(field);
+      app_.zuv.reaccept = true;
+    };
   }
 
   void Run() { TorvoForm(app_, form); }
@@ -99,13 +105,16 @@ class EventForm {
   toolkit::Form form;
 
  private:
-  void DeriveDayNumber() {
+  /// False if the name is no weekday's.
+  bool DeriveDayNumber() {
     for (int weekday = 0; weekday < runtime::kDaysPerWeek; ++weekday) {
       if (runtime::EqualIgnoringCase(runtime::Trim(eve_.DAYOFWEEK),
                                      runtime::WeekdayName(weekday))) {
         eve_.DAYNO = weekday;
+        return true;
       }
     }
+    return false;
   }
 
   App& app_;

@@ -215,6 +215,9 @@ class UpdateForm : RunningForm {
   void LastFieldDone() override {
     if (!edit_lines_ && !Deletes()) return StartEditLines(kFirstDataField);
     edit_lines_ = false;
+    zuv_.reaccept = false;
+    if (!Deletes()) Call(form_.before_write);
+    if (zuv_.reaccept) return;
     kit_.error = Write();
     if (kit_.error == Error::None) return Complete();
     if (kit_.error != Error::DuplicateKey) WARNFS(kit_, ErrorText(kit_.error));
@@ -227,7 +230,6 @@ class UpdateForm : RunningForm {
   Error Write() {
     runtime::KeyedFile& file = *form_.uses.file;
     if (Deletes()) return file.Delete();
-    Call(form_.before_write);
     if (zuv_.action == Action::Add) return file.Add();
     return zuv_.action == Action::Change ? file.Put() : Error::None;
   }

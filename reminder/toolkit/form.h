@@ -35,7 +35,8 @@ struct Form {
   std::function<void()> before_accept;
   /// After every accept step, before the template treats the key.
   std::function<void()> after_accept;
-  /// Before an add or a change, however the form was completed.
+  /// Before an add or a change, however the form was completed. It can hold the write back by
+  /// selecting a field and setting `zuv.reaccept`.
   std::function<void()> before_write;
 };
 

@@ -94,7 +94,11 @@ TEST_F(EventForms, CtrlEnterSavesWhatTheFieldCodeWouldHaveDerived) {
   EXPECT_EQ(Saved(), EventOf(Kind::OneTime, "Dentist", DATE(9, 2, 2026)));
 
   Add(Kind::Weekly);
-  Type("Bins\rfriday");
+  Type("Bins\rfri");
+  Press(Key::CtrlEnter);
+  ASSERT_FALSE(Ended()) << "saved with a day that is none";
+  Press(Key::End);
+  Type("day");
   Press(Key::CtrlEnter);
   EXPECT_EQ(Saved().DAYNO, 5);
 }
