@@ -9,18 +9,26 @@
 #include <cerrno>
 
 namespace runtime {
+namespace {
+
+/// Room for a usual line and its ending, so that no text has to grow piece by piece.
+constexpr std::size_t kLineRoom = 84;
+
+}  // namespace
 
 Band& Band::Put(int line, int column, std::string_view text) {
   std::string& characters = lines_.at(line - 1);
+  characters.reserve(kLineRoom);
   const std::size_t start = column - 1;
   characters.resize(std::max(characters.size(), start + text.size()), ' ');
-  characters.replace(start, text.size(), text);
+  std::ranges::copy(text, &characters[start]);
   return *this;
 }
 
 std::string Band::Bytes() const {
   if (lines_.empty()) return "\r";
   std::string bytes;
+  bytes.reserve(lines_.size() * kLineRoom);
   for (const std::string& line : lines_) {
     bytes += line;
     bytes += &line == &lines_.back() ? "\r\n\r" : "\n\r";
@@ -44,6 +52,7 @@ Error Report::Open(std::string_view device) {
   if (descriptor >= 0) file_.reset(fdopen(descriptor, "a"));
   Check(file_ != nullptr);
   if (file_) {
+    std::setvbuf(file_.get(), buffer_.data(), _IOFBF, buffer_.size());
     BeginPage();
   } else if (descriptor >= 0) {
     close(descriptor);

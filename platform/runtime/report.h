@@ -65,7 +65,8 @@ class Report {
   PageLayout layout_;
   int& page_;
   int& line_;
-  int printed_ = 0;  ///< Lines since the page header.
+  int printed_ = 0;                                        ///< Lines since the page header.
+  std::vector<char> buffer_ = std::vector<char>(1 << 16);  ///< The file's, so it is declared first.
   std::unique_ptr<std::FILE, Closer> file_;
   Error error_ = Error::None;
 };
