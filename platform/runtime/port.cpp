@@ -2,6 +2,7 @@
 #include "platform/runtime/port.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 
@@ -57,11 +58,19 @@ class PlainWrites {
     if (is_line_) tcsetattr(descriptor_, TCSANOW, &plain);
   }
   ~PlainWrites() {
+    // Closing a serial line would wait for what it still holds.
+    if (Unsent() > 0) tcflush(descriptor_, TCOFLUSH);
     if (is_line_) tcsetattr(descriptor_, TCSANOW, &settings_);
     std::signal(SIGPIPE, on_broken_pipe_);
   }
   PlainWrites(const PlainWrites&) = delete;
   PlainWrites& operator=(const PlainWrites&) = delete;
+
+  /// The bytes that a serial line has taken but not yet passed on.
+  std::size_t Unsent() const {
+    int count = 0;
+    return is_line_ && ioctl(descriptor_, TIOCOUTQ, &count) == 0 ? count : 0;
+  }
 
  private:
   int descriptor_;
@@ -87,19 +96,18 @@ Port::Port(const std::filesystem::path& path)
 
 Error Port::Send(pc::Machine& machine, std::span<const std::uint8_t> bytes) const {
   const PlainWrites plain(file_.number());
-  for (pc::Instant last_taken = machine.Now(); !bytes.empty();) {
-    const ssize_t taken = write(file_.number(), bytes.data(), bytes.size());
-    if (taken > 0) {
-      bytes = bytes.subspan(taken);
-      last_taken = machine.Now();
+  pc::Instant last_moved = machine.Now();
+  for (std::size_t left = bytes.size(); left > 0;) {
+    const ssize_t taken = bytes.empty() ? 0 : write(file_.number(), bytes.data(), bytes.size());
+    if (taken < 0 && errno != EAGAIN && errno != EINTR) return LastError();
+    if (taken > 0) bytes = bytes.subspan(taken);
+    const std::size_t left_before = std::exchange(left, bytes.size() + plain.Unsent());
+    if (left < left_before) {
+      last_moved = machine.Now();
       machine.Poll();
-    } else if (taken < 0 && errno != EAGAIN && errno != EINTR) {
-      return LastError();
-    } else if (machine.Now() - last_taken < kPatience) {
+    } else if (machine.Now() - last_moved < kPatience) {
       machine.Delay(kRetryInterval);
     } else {
-      // Closing a serial line would wait for what it still holds.
-      tcflush(file_.number(), TCOFLUSH);
       return Error::PortNotReady;
     }
   }
