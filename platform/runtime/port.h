@@ -27,7 +27,8 @@ class Port {
   /// Why it did not open.
   Error error() const { return error_; }
 
-  /// Sends the bytes unchanged. Gives up when the port has taken none for ten seconds.
+  /// Sends the bytes unchanged, and waits until a serial line has passed them on. Gives up when
+  /// none has moved for ten seconds.
   [[nodiscard]] Error Send(pc::Machine& machine, std::span<const std::uint8_t> bytes) const;
 
  private:
