@@ -113,11 +113,13 @@ int Machine::RunProgram(std::vector<std::string> arguments) {
 }
 
 void Machine::ShowScreen() {
-  host::Frame frame = video.Frame();
+  host::Frame frame = video.Frame(std::move(spare_));
   mouse.DrawPointer(frame);
-  if (frame == shown_) return;
-  host_.Show(frame);
-  shown_ = std::move(frame);
+  if (frame != shown_) {
+    host_.Show(frame);
+    std::swap(frame, shown_);
+  }
+  if (auto* picture = std::get_if<host::Picture>(&frame)) spare_ = std::move(*picture);
 }
 
 void Machine::SleepUntil(Instant deadline) {

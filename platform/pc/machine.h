@@ -88,7 +88,8 @@ class Machine {
   bool Broken() const;
 
   host::Host& host_;
-  std::optional<host::Frame> shown_;
+  host::Frame shown_ = host::Picture{};
+  host::Picture spare_;  ///< Its memory serves the next frame, so that no wait has to allocate.
   Instant powered_on_;
   Instant last_served_;
   Instant delay_end_;

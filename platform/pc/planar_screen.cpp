@@ -1,6 +1,8 @@
 #include "platform/pc/planar_screen.h"
 
 #include <algorithm>
+#include <cstring>
+#include <utility>
 
 namespace pc {
 namespace {
@@ -57,8 +59,10 @@ void PlanarScreen::ReadPlane(int plane, int y, int first_byte,
   });
 }
 
-host::Picture PlanarScreen::Frame(const host::Palette& palette) const {
-  return {kWidth, kHeight, pixels_, palette};
+host::Picture PlanarScreen::Frame(const host::Palette& palette, host::Picture spare) const {
+  spare.pixels.resize(pixels_.size());
+  std::memcpy(spare.pixels.data(), pixels_.data(), pixels_.size());
+  return {kWidth, kHeight, std::move(spare.pixels), palette};
 }
 
 }  // namespace pc

@@ -40,7 +40,8 @@ class PlanarScreen {
   void WritePlane(int plane, int y, int first_byte, std::span<const std::uint8_t> bytes);
   void ReadPlane(int plane, int y, int first_byte, std::span<std::uint8_t> bytes) const;
 
-  host::Picture Frame(const host::Palette& palette) const;
+  /// The picture takes over the memory of `spare`.
+  host::Picture Frame(const host::Palette& palette, host::Picture spare) const;
 
  private:
   std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(kWidth * kHeight);

@@ -1,5 +1,7 @@
 #include "platform/pc/video.h"
 
+#include <utility>
+
 #include "platform/pc/adapter_fonts.h"
 
 namespace pc {
@@ -36,8 +38,8 @@ void Video::SetTextMode() {
   colours = {};
 }
 
-host::Frame Video::Frame() const {
-  if (graphics_) return pixels.Frame(colours.Shown());
+host::Frame Video::Frame(host::Picture spare) const {
+  if (graphics_) return pixels.Frame(colours.Shown(), std::move(spare));
   host::TextFrame frame =
       text.Frame((adapter_ == Adapter::Vga ? colours : ColourRegisters{}).Shown());
   if (adapter_ == Adapter::Cga || adapter_ == Adapter::Mono) frame.font = kFont16;

@@ -23,7 +23,8 @@ class Video {
   [[nodiscard]] bool SetGraphicsMode();
   void SetTextMode();
 
-  host::Frame Frame() const;
+  /// A picture takes over the memory of `spare`.
+  host::Frame Frame(host::Picture spare = {}) const;
 
   TextScreen text;
   PlanarScreen pixels;
