@@ -11,9 +11,9 @@ Tmux::Tmux(int columns, int rows) {
 
 Tmux::~Tmux() { Run("kill-server"); }
 
-void Tmux::LaunchReminder() const {
-  scratch_.Write("program",
-                 "echo $$ >pid; exec " + ProgramCommand("tocsinkp", folder, "TERM=$TERM"));
+void Tmux::LaunchReminderIn(const TemporaryFolder& place, const std::string& settings) const {
+  scratch_.Write("program", "echo $$ >pid; exec " +
+                                ProgramCommand("tocsinkp", place, "TERM=$TERM " + settings));
   scratch_.Write("launch", R"sh(ulimit -c 0; clear; modes=$(stty -g); sh program; code=$?
                               [ "$modes" = "$(stty -g)" ] && echo "ended with $code as before")sh");
   Type("sh launch\r");

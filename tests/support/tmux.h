@@ -16,7 +16,9 @@ class Tmux {
 
   /// Has the shell run the reminder, and then say "ended with", the exit code, and "as before" if
   /// the terminal's modes are the same again.
-  void LaunchReminder() const;
+  void LaunchReminder() const { LaunchReminderIn(folder); }
+  /// The same in any folder, with `settings` as for `ProgramCommand`.
+  void LaunchReminderIn(const TemporaryFolder& place, const std::string& settings = "") const;
   void SignalReminder(const std::string& signal) const;
 
   void Resize(int columns, int rows) const;
