@@ -4,6 +4,7 @@
 #include <array>
 
 #include "reminder/toolkit/message.h"
+#include "reminder/toolkit/palette.h"
 
 namespace reminder {
 namespace {
@@ -79,8 +80,9 @@ runtime::WindowLayout ShadowedWindow(const App& app, Position at, int rows, int 
                     ToolkitFrame(app, box, kEdge)}};
 }
 
-void AddEntry(toolkit::Form& form, const QueryField& entry, runtime::Variable variable) {
-  form.window.labels.push_back({entry.label_at, entry.label, kPaper});
+void AddEntry(const App& app, toolkit::Form& form, const QueryField& entry,
+              runtime::Variable variable) {
+  form.window.labels.push_back({entry.label_at, entry.label, LabelColours(app, kPaper)});
   form.fields.push_back({.field = {.at = {entry.label_at.row, entry.column},
                                    .picture = entry.picture,
                                    .variable = variable,
@@ -95,13 +97,14 @@ bool QBE_FORM(App& app, toolkit::QueryMode mode) {
                      .uses = app.UsesEvents(),
                      .window = ShadowedWindow(app, {2, 4}, 19, 76),
                      .message_at = Position{3, 23}};
+  const Colours note = LabelColours(app, {Blue, Cyan});
   form.window.labels = {{{1, 3}, " Special Searches ", Colours{Yellow, Cyan}},
-                        {{14, 2}, "Used only for ANNUAL Events ────►"_cp, Colours{Blue, Cyan}},
-                        {{15, 2}, "Used only for WEEKLY Events ────►"_cp, Colours{Blue, Cyan}},
-                        {{16, 2}, "Used only for INCRMNTL Events ────►"_cp, Colours{Blue, Cyan}}};
+                        {{14, 2}, "Used only for ANNUAL Events ────►"_cp, note},
+                        {{15, 2}, "Used only for WEEKLY Events ────►"_cp, note},
+                        {{16, 2}, "Used only for INCRMNTL Events ────►"_cp, note}};
   const auto variables = QueryVariables(app.eve);
   for (std::size_t place = 0; place < variables.size(); ++place) {
-    AddEntry(form, kQueryFields[place], variables[place]);
+    AddEntry(app, form, kQueryFields[place], variables[place]);
   }
   runtime::Field& nag = form.fields[kNagPlace].field;
   nag.kind = runtime::Field::Kind::Option;
@@ -114,8 +117,8 @@ bool MeetsQuery(App& app) { return MeetsAll(QueryVariables(app.eve), app.zuv.qbe
 void RANGEFRM(App& app) {
   toolkit::Form form{.name = "rangefrm", .window = ShadowedWindow(app, {7, 25}, 6, 40)};
   form.window.labels = {{{2, 3}, "Date Selection for range of report", Colours{Yellow, Cyan}}};
-  AddEntry(form, {"Enter earliest date:", {3, 6}, 27, kDate, "MEM:lowdate"}, &app.mem.lowdate);
-  AddEntry(form, {"Enter latest date:", {4, 7}, 26, kDate, "MEM:highdate"}, &app.mem.highdate);
+  AddEntry(app, form, {"Enter earliest date:", {3, 6}, 27, kDate, "MEM:lowdate"}, &app.mem.lowdate);
+  AddEntry(app, form, {"Enter latest date:", {4, 7}, 26, kDate, "MEM:highdate"}, &app.mem.highdate);
   MemForm(app, form);
 }
 

@@ -108,7 +108,8 @@ bool QBETEST(const Variable& field, const Condition& condition) {
 
 bool MeetsAll(std::span<const Variable> fields, const Conditions& conditions) {
   return std::ranges::all_of(conditions, [fields](const auto& placed) {
-    return QBETEST(fields[placed.first], placed.second);
+    const auto& [qbefield, condition] = placed;
+    return QBETEST(fields[qbefield], condition);
   });
 }
 

@@ -36,8 +36,8 @@ struct Value {
 };
 
 struct Condition {
-  Operator op = Operator::Anything;
-  Value value;
+  Operator qbeop = Operator::Anything;
+  Value qbevalue;
   std::optional<Value> upper;  ///< Where a range ends; without it, the range is open.
 };
 
@@ -48,7 +48,8 @@ using Conditions = std::map<int, Condition>;
 /// neither draws nor allocates.
 bool QBETEST(const runtime::Variable& field, const Condition& condition);
 
-/// Whether a record, given as the variables of the query form's fields, meets every condition.
+/// Whether a record, given as the variables of the query form's fields, meets every condition:
+/// the `qberesult`.
 bool MeetsAll(std::span<const runtime::Variable> fields, const Conditions& conditions);
 
 }  // namespace toolkit

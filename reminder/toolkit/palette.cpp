@@ -46,4 +46,8 @@ void DetectMonochrome(Toolkit& kit) {
   if (kit.zuv.mono) kit.screen.SetColourMap(kMonochrome);
 }
 
+Colours LabelColours(const Toolkit& kit, Colours dark) {
+  return kit.zuv.mono ? Colours{White, dark.background} : dark;
+}
+
 }  // namespace toolkit

@@ -17,4 +17,8 @@ void ZUVCOLOR(Toolkit& kit, Palette palette);
 /// On a monochrome adapter: sets `zuv.mono` and the map to dark, lit and bright.
 void DetectMonochrome(Toolkit& kit);
 
+/// The colours for a dark label in a form. On a monochrome adapter it would look like an entry
+/// field, so there it is bright.
+Colours LabelColours(const Toolkit& kit, Colours dark);
+
 }  // namespace toolkit

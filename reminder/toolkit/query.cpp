@@ -8,6 +8,7 @@
 #include "reminder/toolkit/context_help.h"
 #include "reminder/toolkit/message.h"
 #include "reminder/toolkit/mouse.h"
+#include "reminder/toolkit/palette.h"
 #include "reminder/toolkit/pick_list.h"
 
 namespace toolkit {
@@ -78,18 +79,18 @@ WindowLayout QbeRangeScreen(const Toolkit& kit, Picture picture, Variable lower,
   constexpr int kRows = 5;
   constexpr int kBoundColumn = 9;
   constexpr Colours kPaper{White, LightGrey};
-  constexpr Colours kLabel{Black, LightGrey};
   constexpr Colours kBound{Blue, LightGrey};
+  const Colours label = LabelColours(kit, {Black, LightGrey});
   const int columns = std::max(68, kBoundColumn + picture.width + 1);
   return {.at = Position{12, 7},
           .rows = kRows,
           .columns = columns,
           .colours = kPaper,
           .boxes = {ToolkitFrame(kit, {1, 1, kRows, columns})},
-          .labels = {{{2, 24}, "QBE Range entry Request", kLabel},
-                     {{3, 3}, "FROM:", kLabel},
-                     {{4, 3}, "THRU:", kLabel}},
-          .displays = {{{3, kBoundColumn}, picture, lower, kBound}},
+          .labels = {{{2, 24}, "QBE Range entry Request", label},
+                     {{3, 3}, "FROM:", label},
+                     {{4, 3}, "THRU:", label}},
+          .displays = {{{3, kBoundColumn}, picture, lower, kPaper}},
           .fields = {
               {.at = {4, kBoundColumn}, .picture = picture, .variable = upper, .editing = kBound}}};
 }
@@ -104,10 +105,10 @@ class Query {
         message_(kit.mem.message, kit.zuv.messages.query),
         window_(kit, FormWindow(kit, form)) {}
 
-  void Run(QueryMode mode) {
+  void Run(QueryMode qbemode) {
     ForgetPress(kit_);
     TORVOHELP(kit_, "QBE");
-    if (mode == QueryMode::Record) TakeRecord();
+    if (qbemode == QueryMode::Record) TakeRecord();
     for (int place = 0; place < count(); ++place) ShowCondition(place);
     fields().Select(kFirstDataField);
     while (!finished_ && Place() >= 0 && Place() < count()) Turn();
@@ -127,17 +128,17 @@ class Query {
 
   void TakeRecord() {
     for (int place = 0; place < count(); ++place) {
-      conditions_[place] = {.value = Value::Of(form_.fields[place].field.variable)};
+      conditions_[place] = {.qbevalue = Value::Of(form_.fields[place].field.variable)};
     }
   }
 
   void ShowCondition(int place) {
     const runtime::Field& field = form_.fields[place].field;
     const Condition condition = ConditionAt(place);
-    condition.value.CopyTo(field.variable);
+    condition.qbevalue.CopyTo(field.variable);
     fields().Display(kFirstDataField + place);
     window_.Draw(Label{{field.at.row, field.at.column - 1},
-                       std::string(1, static_cast<char>(condition.op)),
+                       std::string(1, static_cast<char>(condition.qbeop)),
                        kOperatorColours});
   }
 
@@ -165,12 +166,12 @@ class Query {
     fields().SelectCurrent();
     Condition condition = ConditionAt(place);
     const runtime::Field& field = form_.fields[place].field;
-    const std::optional<Operator> op = QBEENTRY(kit_, field, condition.op);
+    const std::optional<Operator> op = QBEENTRY(kit_, field, condition.qbeop);
     kit_.zuv.leave = false;
     kit_.key_code = Key::None;
     if (!op) return;
-    condition.op = *op;
-    condition.value = Value::Of(field.variable);
+    condition.qbeop = *op;
+    condition.qbevalue = Value::Of(field.variable);
     conditions_[place] = condition;
     ShowCondition(place);
     if (op == Operator::Range) AskUpperBound(form_.fields[place], conditions_[place]);
@@ -221,8 +222,8 @@ class Query {
 
 }  // namespace
 
-bool QueryForm(Toolkit& kit, const Form& form, QueryMode mode) {
-  Query(kit, form).Run(mode);
+bool QueryForm(Toolkit& kit, const Form& form, QueryMode qbemode) {
+  Query(kit, form).Run(qbemode);
   kit.zuv.action = Action::None;
   return kit.key_code != Key::Esc;
 }

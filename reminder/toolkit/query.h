@@ -16,6 +16,6 @@ enum class QueryMode {
 ///
 /// False, with the key code Esc, if the user gave the form up. Conditions are stored as they are
 /// entered, and stay stored even then.
-bool QueryForm(Toolkit& kit, const Form& form, QueryMode mode);
+bool QueryForm(Toolkit& kit, const Form& form, QueryMode qbemode);
 
 }  // namespace toolkit

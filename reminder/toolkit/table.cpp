@@ -16,7 +16,9 @@ namespace {
 using runtime::Error;
 using runtime::RecordNumber;
 
+/// `locatordelay`: the pause in the typing after which the locator searches.
 constexpr std::chrono::milliseconds kLocatorDelay{100};
+/// `doubleclick`: the longest time between the two presses.
 constexpr std::chrono::milliseconds kDoubleClick{200};
 constexpr std::chrono::milliseconds kScrollRepeat{250};
 constexpr Key kRefresh = runtime::AltKey('R');

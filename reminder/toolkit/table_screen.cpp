@@ -64,7 +64,10 @@ void TableScreen::ShowList(const TablePage& page) {
 }
 
 void TableScreen::ShowHighlighted(const TablePage& page) {
-  ShowRow(page.row(), page.entries().at(page.row()).row, Swapped(table_.list.colours));
+  TableRow row = page.entries().at(page.row()).row;
+  // A monochrome screen has a lit background under dark text only: any other ink hides the bar.
+  if (kit_.zuv.mono) row.ink.reset();
+  ShowRow(page.row(), row, Swapped(table_.list.colours));
   window_->fields().Display();
 }
 

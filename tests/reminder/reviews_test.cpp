@@ -47,6 +47,13 @@ TEST_F(Review, ListsWhatIsDueByDateAndMarksTodayAndThePast) {
   EXPECT_THAT(Screen(), HasSubstr("Pack Data File"));
 }
 
+TEST_F(Review, TheBarShowsOnAPastEventInMonochromeToo) {
+  pc.environment.variables["PC_ADAPTER"] = "mono";
+  Given({Warned("Missed", -1, "Y"), Warned("Now", 0)});
+  Open(REMNDER);
+  EXPECT_NE(pc.CellAt(7, 4).Background(), pc.CellAt(8, 4).Background());
+}
+
 TEST_F(Review, TheDateColumnNamesTheOccurrence) {
   for (const auto& [event, text] : std::vector<std::pair<Event, const char*>>{
            {{.FREQUENCY = "Weekly", .DAYOFWEEK = "Wednesday", .DAYNO = 3}, " Wednesday "},
