@@ -47,8 +47,8 @@ Monkey::Habit Monkey::Saying(int weight, std::vector<std::string> texts) {
   return {weight, [this, texts = std::move(texts)] { Type(dice.Among(texts)); }};
 }
 
-void Monkey::Play(const pc::Program& program, long short_round,
-                  const std::function<void()>& prepare) {
+void Monkey::Exercise(const pc::Program& program, long short_round,
+                      const std::function<void()>& prepare) {
   const long wanted = Setting("FUZZ_EVENTS").value_or(short_round);
   int runs = 0;
   for (; events_ < wanted && !testing::Test::HasFailure(); ++runs) {

@@ -32,7 +32,7 @@ class Monkey : public FuzzPc {
 
   /// Starts the program again and again, with `prepare` before each run, until it has had
   /// `short_round` keys and clicks, or FUZZ_EVENTS of them. Every run must end with exit code 0.
-  void Play(const pc::Program& program, long short_round, const std::function<void()>& prepare);
+  void Exercise(const pc::Program& program, long short_round, const std::function<void()>& prepare);
 
   void Show(const host::Frame& frame) override;
   std::optional<host::Event> NextEvent(host::Instant deadline, host::Waiting waiting) override;

@@ -110,7 +110,7 @@ TEST(Monkey, Reminder) {
     reminder::App app(machine);
     reminder::Run(app);
   };
-  monkey.Play(program, 4000, [&] {
+  monkey.Exercise(program, 4000, [&] {
     ExpectSoundEventFile(monkey);
     if (monkey.dice.OneIn(20)) {
       std::filesystem::remove(monkey.folder / "EVENT.dat");
@@ -135,7 +135,8 @@ TEST(Monkey, Laurel) {
     trivia::Laurel laurel(machine);
     trivia::TriviaMain(laurel);
   };
-  monkey.Play(program, 1000, [&] { monkey.environment.arguments = monkey.dice.Among(kArguments); });
+  monkey.Exercise(program, 1000,
+                  [&] { monkey.environment.arguments = monkey.dice.Among(kArguments); });
 }
 
 /// Chance alone would never win a level.
@@ -160,7 +161,7 @@ TEST(Monkey, Holmfeld) {
     game = &app.game;
     puzzle::PastureMain(app);
   };
-  monkey.Play(program, 600, [&] {
+  monkey.Exercise(program, 600, [&] {
     // Without this file the game asks again whether there is to be sound.
     std::filesystem::remove(monkey.machine().files.PathOf(puzzle::kConfigFile));
   });
