@@ -49,8 +49,12 @@ class Operand {
   }
 
   bool Contains(const Value& entry, Case letters) const {
-    const auto fold = [letters](char character) { return Folded(character, letters); };
-    return !std::ranges::search(text_, Trim(entry.text), {}, fold, fold).empty();
+    const auto same = [letters](char a, char b) {
+      return Folded(a, letters) == Folded(b, letters);
+    };
+    const std::string_view part = Trim(entry.text);
+    return !part.empty() &&
+           std::search(text_.begin(), text_.end(), part.begin(), part.end(), same) != text_.end();
   }
 
   /// Texts compare as if the shorter were filled with blanks.
