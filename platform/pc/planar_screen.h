@@ -41,7 +41,7 @@ class PlanarScreen {
   void ReadPlane(int plane, int y, int first_byte, std::span<std::uint8_t> bytes) const;
 
   /// The picture takes over the memory of `spare`.
-  host::Picture Frame(const host::Palette& palette, host::Picture spare) const;
+  host::Picture Frame(const host::Palette& palette, host::Picture spare = {}) const;
 
  private:
   std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(kWidth * kHeight);

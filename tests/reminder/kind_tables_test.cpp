@@ -104,6 +104,7 @@ TEST_F(KindTables, AShortPageWrapsDownwardsOnlyAndTakesAnyLetterCase) {
 
 TEST_F(KindTables, EqualTextsAreEachReachedOnce) {
   std::vector<Event> twins;
+  twins.reserve(9);
   for (int day = 0; day < 9; ++day) twins.push_back(EventOf(Kind::OneTime, "Twin", Today() + day));
   Given(twins);
   Open(ONETIME);

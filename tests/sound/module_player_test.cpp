@@ -32,7 +32,9 @@ std::string TinyModule() {
     at += 4;
   }
   file[kPatternAt + 3 * 16 + 2] = 0x0D;  // the fourth row is the last
-  for (int i = 0; i < kPoints; ++i) file += std::lround(120 * std::sin(i * std::numbers::pi / 16));
+  for (int i = 0; i < kPoints; ++i) {
+    file += static_cast<char>(std::lround(120 * std::sin(i * std::numbers::pi / 16)));
+  }
   return file;
 }
 
