@@ -1,4 +1,4 @@
-// The date-sorted report of 100,000 events, from the program's start until it is on the screen.
+// The date-sorted report, from the program's start until it is on the screen.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,8 +11,6 @@ namespace {
 
 using runtime::Error;
 using Clock = std::chrono::steady_clock;
-
-constexpr int kEvents = 100'000;
 
 /// Its clock also moves while the program works, and it paints every frame, so that the progress
 /// window costs what it does on a screen.
@@ -41,15 +39,15 @@ class WatchedPc : public support::TestPc {
   Clock::time_point started_ = Clock::now();
 };
 
-bool MakeEvents(support::TestPc& pc) {
+bool MakeEvents(support::TestPc& pc, int count) {
   reminder::App app(pc.machine());
   return app.events.Create() == Error::None &&
-         app.events.AddAll(tools::SampleEvents(kEvents, app.Today())) == Error::None;
+         app.events.AddAll(tools::SampleEvents(count, app.Today())) == Error::None;
 }
 
 void DateSortedReport(benchmark::State& state) {
   WatchedPc pc;
-  if (!MakeEvents(pc)) return state.SkipWithError("no event file");
+  if (!MakeEvents(pc, state.range())) return state.SkipWithError("no event file");
   bool shown = false;
   for ([[maybe_unused]] auto _ : state) {
     pc.Type("s");
@@ -66,6 +64,11 @@ void DateSortedReport(benchmark::State& state) {
 }
 
 // Once, so that the engine's pass is the first of its day.
-BENCHMARK(DateSortedReport)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(DateSortedReport)
+    ->RangeMultiplier(10)
+    ->Range(1'000, 100'000)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

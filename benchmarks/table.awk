@@ -12,7 +12,7 @@ function cell(figure) { return figure < 0 ? "missing" : sprintf("%.2f", figure) 
 
 BEGIN {
   FS = " *[|] *"
-  row = "%-52s %9s %9s %9s  %-14s %s\n"
+  row = "%-42s %9s %9s %9s  %-16s %s\n"
 }
 
 NR == FNR {
