@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 #include "trivia/text_lines.h"
 
@@ -12,10 +13,10 @@ constexpr int kLinesPerRecord = 12;
 constexpr int kLongestYear = 7;
 constexpr int kLongestText = 40;
 
-std::optional<int> FindAward(std::span<const TAwardRecord> records, std::string Award::*field,
-                             std::string_view text) {
+std::optional<int> FindAward(std::span<const TAwardRecord> records,
+                             const std::function<bool(const Award&)>& matches) {
   const auto found = std::ranges::find_if(records, [&](const TAwardRecord& record) {
-    return std::ranges::find(record.pairs, text, field) != record.pairs.end();
+    return std::ranges::any_of(record.pairs, matches);
   });
   if (found == records.end()) return std::nullopt;
   return found - records.begin();
@@ -67,14 +68,29 @@ std::string OrdinalText(int number) {
   return std::to_string(number) + (last_digit == 2 || last_digit == 3 ? "d " : "th ");
 }
 
+std::vector<std::string_view> NamesIn(std::string_view credit) {
+  constexpr std::string_view kJoins[] = {" & ", " and ", " with "};
+  std::vector<std::string_view> names;
+  for (;;) {
+    const auto place = [&](std::string_view join) { return credit.find(join); };
+    const std::string_view join = *std::ranges::min_element(kJoins, {}, place);
+    const std::size_t at = place(join);
+    names.push_back(credit.substr(0, at));
+    if (at == std::string_view::npos) return names;
+    credit.remove_prefix(at + join.size());
+  }
+}
+
 std::optional<int> FindPerson(std::span<const TAwardRecord> records, std::string_view person) {
   std::string capitalised(person);
   if (!person.empty()) capitalised[0] = std::toupper(static_cast<unsigned char>(person[0]));
-  return FindAward(records, &Award::Person, capitalised);
+  return FindAward(records, [&](const Award& award) {
+    return award.Person == capitalised || NamesIn(award.Person).front() == capitalised;
+  });
 }
 
 std::optional<int> FindTitle(std::span<const TAwardRecord> records, std::string_view title) {
-  return FindAward(records, &Award::Title, title);
+  return FindAward(records, [&](const Award& award) { return award.Title == title; });
 }
 
 std::optional<int> FindYear(std::span<const TAwardRecord> records, std::string_view year) {

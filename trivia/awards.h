@@ -50,8 +50,14 @@ std::string VocalAwardName(std::string_view year, int pair);
 /// "1st ", "2d ", "3d ", "4th " and so on.
 std::string OrdinalText(int number);
 
+/// The names that a credit joins with "&", "and" or "with", the lead name first: "Natalie Cole
+/// with Nat King Cole" is Natalie Cole and Nat King Cole. A credit of one name is that name.
+std::vector<std::string_view> NamesIn(std::string_view credit);
+
 /// The browsers' searches: each gives the index of the record to turn to, if any. Whole texts are
-/// compared, and case counts but for a person's first letter. An unknown year finds the last one.
+/// compared, and case counts but for a person's first letter. A person is also found by the lead
+/// name of a credit, so that "Tom Petty" finds "Tom Petty and the Heartbreakers". An unknown year
+/// finds the last one.
 std::optional<int> FindPerson(std::span<const TAwardRecord> records, std::string_view person);
 std::optional<int> FindTitle(std::span<const TAwardRecord> records, std::string_view title);
 std::optional<int> FindYear(std::span<const TAwardRecord> records, std::string_view year);

@@ -53,9 +53,10 @@ std::vector<std::string> WrongAnswers(const QuestionType& type,
     answers.push_back(ValueOf(type.answer, type, record));
     if (FitsQuestion(type, asked, record)) true_answers.insert(answers.back());
   }
+  const Award& won = asked.pairs[PairOf(type)];
   std::erase_if(answers, [&](const std::string& answer) {
     return true_answers.contains(answer) ||
-           IsJointWinner(answer, ValueOf(Field::Title, type, asked));
+           (type.answer == Field::Person && IsJointWinner(answer, won));
   });
   return answers;
 }

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "tests/trivia/laurel_test.h"
@@ -26,6 +27,15 @@ class ShippedAwards : public testing::Test {
     const QuestionType& form = QuestionTypes()[type - 1];
     const auto records = RecordsOf(form.category, data);
     return BuildQuestion(form, records, *FindYear(records, year), random).value();
+  }
+
+  /// Whether some year gives `answer` as the right one, so that other years may offer it.
+  bool IsAnAnswerTo(int type, std::string_view answer) {
+    return std::ranges::any_of(RecordsOf(QuestionTypes()[type - 1].category, data),
+                               [&](const TAwardRecord& record) {
+                                 const Question question = Ask(type, record.Year);
+                                 return question.AnswerTexts[question.CorrectAnswer] == answer;
+                               });
   }
 
   int Width(const TextStyle& style, std::string_view text) {
@@ -66,10 +76,48 @@ TEST_F(ShippedAwards, RunFromYearToYear) {
     EXPECT_EQ(data.VideoYears[i].Year, std::to_string(1984 + i));
 }
 
-TEST_F(ShippedAwards, AreSearchedByWholeTexts) {
-  EXPECT_EQ(FindPerson(data.AwardYears, "sting"), 1983 - 1958);
-  EXPECT_EQ(FindPerson(data.AwardYears, "frank sinatra"), std::nullopt);
-  EXPECT_EQ(FindPerson(data.AwardYears, "Frank"), std::nullopt);
+TEST_F(ShippedAwards, HoldTitlesAndCreditsWhole) {
+  const std::tuple<Category, std::string_view, std::string_view, std::string_view> awards[] = {
+      {Category::Album, "1960", "Bob Newhart", "The Button-Down Mind of Bob Newhart"},
+      {Category::FemaleVocal, "1962", "Ella Fitzgerald", "Ella Swings Brightly with Nelson"},
+      {Category::Record, "1965", "Herb Alpert & the Tijuana Brass", "A Taste of Honey"},
+      {Category::Album, "1967", "The Beatles", "Sgt. Pepper's Lonely Hearts Club Band"},
+      {Category::Album, "1972", "George Harrison & Friends", "The Concert for Bangladesh"},
+      {Category::Record, "1973", "Roberta Flack", "Killing Me Softly with His Song"},
+      {Category::Song, "1973", "Fox & Gimbel", "Killing Me Softly with His Song"},
+      {Category::FemaleVocal, "1973", "Roberta Flack", "Killing Me Softly with His Song"},
+      {Category::FemaleVocal, "1983", "Irene Cara", "Flashdance... What a Feeling"},
+      {Category::Record, "1991", "Natalie Cole with Nat King Cole", "Unforgettable"},
+      {Category::Album, "1991", "Natalie Cole", "Unforgettable... with Love"},
+      {Category::MaleVideo, "1994", "Tom Petty and the Heartbreakers", "Mary Jane's Last Dance"},
+      {Category::MaleVideo, "1995", "Tom Petty", "You Don't Know How It Feels"}};
+  for (const auto& [category, year, person, title] : awards) {
+    const auto records = RecordsOf(category, data);
+    const Award& award =
+        records[*FindYear(records, year)].pairs[static_cast<int>(category) % kAwardsPerYear];
+    EXPECT_EQ(award.Person, person) << year;
+    EXPECT_EQ(award.Title, title) << year;
+  }
+}
+
+TEST_F(ShippedAwards, AreSearchedByWholeTextsOrTheLeadName) {
+  const std::tuple<std::span<const TAwardRecord>, std::string_view, std::optional<int>> people[] = {
+      {data.AwardYears, "sting", 1983 - 1958},
+      {data.AwardYears, "frank sinatra", std::nullopt},
+      {data.AwardYears, "Frank", std::nullopt},
+      {data.AwardYears, "herb Alpert", 1965 - 1958},
+      {data.AwardYears, "Herb Alpert & the Tijuana Brass", 1965 - 1958},
+      {data.AwardYears, "Herb", std::nullopt},
+      {data.AwardYears, "the Tijuana Brass", std::nullopt},
+      {data.AwardYears, "George Harrison", 1972 - 1958},
+      {data.AwardYears, "Natalie Cole with Nat King Cole", 1991 - 1958},
+      {data.AwardYears, "Nat King Cole", std::nullopt},
+      {data.VideoYears, "tom Petty", 1994 - 1984},
+      {data.VideoYears, "Tom Petty and", std::nullopt}};
+  for (const auto& [records, person, found] : people) {
+    EXPECT_EQ(FindPerson(records, person), found) << person;
+  }
+  EXPECT_EQ(FindTitle(data.AwardYears, "Sgt. Pepper's Lonely Hearts Club Band"), 1967 - 1958);
   EXPECT_EQ(FindTitle(data.VideoYears, "Luka"), 1988 - 1984);
   EXPECT_EQ(FindTitle(data.VideoYears, "luka"), std::nullopt);
   EXPECT_EQ(FindYear(data.AwardYears, "2001"), kAwardYears - 1);
@@ -106,6 +154,33 @@ TEST_F(ShippedAwards, GiveFourAnswersThatFitTheCardForEveryTypeAndYear) {
   }
 }
 
+TEST_F(ShippedAwards, OfferNoWrongAnswerThatIsRightForTheSameQuestion) {
+  constexpr int kDraws = 10;
+  const auto worded = [](const Question& question) {
+    return question.QuestionLine1 + " " + question.QuestionLine2;
+  };
+  for (int type = 1; type <= 48; ++type) {
+    const auto records = RecordsOf(QuestionTypes()[type - 1].category, data);
+    std::multimap<std::string, std::string> right_for;
+    for (const TAwardRecord& record : records) {
+      const Question question = Ask(type, record.Year);
+      right_for.emplace(question.AnswerTexts[question.CorrectAnswer], worded(question));
+    }
+    for (int draw = 0; draw < kDraws; ++draw) {
+      for (const TAwardRecord& record : records) {
+        const Question question = Ask(type, record.Year);
+        for (int place = 0; place < kAnswers; ++place) {
+          if (place == question.CorrectAnswer) continue;
+          const auto [first, last] = right_for.equal_range(question.AnswerTexts[place]);
+          for (auto right = first; right != last; ++right) {
+            ASSERT_NE(right->second, worded(question)) << right->first;
+          }
+        }
+      }
+    }
+  }
+}
+
 TEST_F(ShippedAwards, FitThePagesThatWipeThemOut) {
   for (const bool video : {false, true}) {
     const auto& records = video ? data.VideoYears : data.AwardYears;
@@ -130,13 +205,26 @@ TEST_F(ShippedAwards, NeverOfferASingersOtherWinAsWrong) {
 
 TEST_F(ShippedAwards, NeverOfferAJointWinnerAsWrong) {
   const std::tuple<int, std::string_view, std::string> cases[] = {
-      {1, "1968", "Paul Simon"},      {4, "1970", "Paul Simon"},   {1, "1985", "Tina Turner"},
-      {6, "1967", "George Harrison"}, {9, "1972", "Eric Clapton"}, {9, "1983", "Quincy Jones"}};
+      {1, "1968", "Paul Simon"},
+      {4, "1970", "Paul Simon"},
+      {1, "1987", "Simon & Garfunkel"},
+      {1, "1985", "Tina Turner"},
+      {1, "1984", "USA for Africa"},
+      {6, "1967", "George Harrison & Friends"},
+      {9, "1967", "John Lennon & Yoko Ono"},
+      {9, "1981", "The Beatles"},
+      {9, "1972", "Eric Clapton"},
+      {6, "1992", "George Harrison & Friends"},
+      {9, "1983", "Quincy Jones"},
+      {29, "1994", "Tom Petty"},
+      {32, "1995", "Tom Petty and the Heartbreakers"}};
   for (const auto& [type, year, person] : cases) {
-    ASSERT_TRUE(FindPerson(data.AwardYears, person));
+    ASSERT_TRUE(IsAnAnswerTo(type, person)) << person;
+    int offered = 0;
     for (int draw = 0; draw < 100; ++draw) {
-      ASSERT_THAT(Ask(type, year).AnswerTexts, Not(Contains(person))) << year;
+      offered += std::ranges::count(Ask(type, year).AnswerTexts, person);
     }
+    EXPECT_EQ(offered, 0) << person << " for " << year;
   }
 }
 
