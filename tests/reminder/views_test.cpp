@@ -111,7 +111,7 @@ TEST_F(Views, TheQueryKeysSwitchAndWipeTheFilter) {
   EXPECT_EQ(Listed().size(), 3);
 
   Press(CtrlKey('S'));
-  AskForTextsWith("e");
+  AskForTextsWith("en");
   EXPECT_THAT(Listed(), ElementsAre("Dentist"));
   Press(CtrlKey('W'));
   EXPECT_EQ(Listed().size(), 4);
