@@ -194,7 +194,7 @@ TEST_F(Views, ARangeListsWhatLiesBetweenItsEndsOfTextDateOrNumber) {
     // The lower bound is only shown: Enter alone would end the range before it begins.
     Press(Key::Enter);
     EXPECT_EQ(Beeps(), 1) << start;
-    EXPECT_THAT(Screen(), HasSubstr("QBE Range entry Request")) << start;
+    EXPECT_THAT(pc.Row(13), HasSubstr("QBE Range entry Request")) << start;
     Type(end + "\r");
     Press(Key::Down);
     EXPECT_THAT(pc.Row(row), HasSubstr(shown));
