@@ -43,7 +43,7 @@ bool LineEditor::Press(Key key) {
 
 bool LineEditor::Type(char character) {
   if (!Admits(picture_, character)) return false;
-  if (untouched_ && picture_.IsNumeric()) text_.clear();
+  if (untouched_) text_.clear();
   untouched_ = false;
   if (IsDigit(character) && SeparatorIsDue()) Put(picture_.kind == Picture::Kind::Time ? ':' : '/');
   return Put(character);

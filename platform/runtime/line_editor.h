@@ -10,9 +10,9 @@ namespace runtime {
 
 /// A text and a cursor, changed by keys. It neither draws nor reads the keyboard.
 ///
-/// A text is typed into in front of the cursor, or over it after Ins. A date, time or number is
-/// replaced by what is typed first, and typed over once the cursor has moved; the separators of a
-/// date or time put themselves in.
+/// What is typed first replaces the value; once the cursor has moved, typing edits it in place: a
+/// text is typed into in front of the cursor, or over it after Ins, and a date, time or number is
+/// typed over. The separators of a date or time put themselves in.
 class LineEditor {
  public:
   LineEditor(Picture picture, std::string_view text);

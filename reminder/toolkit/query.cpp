@@ -95,6 +95,12 @@ WindowLayout QbeRangeScreen(const Toolkit& kit, Picture picture, Variable lower,
               {.at = {4, kBoundColumn}, .picture = picture, .variable = upper, .editing = kBound}}};
 }
 
+/// Whether a range lets anything through: its own start does, unless its end comes before it.
+bool LetsAnythingThrough(const Condition& range, Picture picture) {
+  Value start = range.qbevalue;
+  return QBETEST(picture.IsNumeric() ? Variable(&start.number) : std::span(start.text), range);
+}
+
 class Query {
  public:
   Query(Toolkit& kit, const Form& form)
@@ -185,11 +191,16 @@ class Query {
     const Variable bound = picture.IsNumeric() ? Variable(&upper.number) : std::span(upper.text);
 
     Window range(kit_, QbeRangeScreen(kit_, picture, of.field.variable, bound));
-    do {
+    while (true) {
       frame_.Input(EntryMode::Accept);
       AFTENT(kit_);
-    } while (kit_.key_code == Key::Handled || kit_.key_code == kMouseClick);
-    condition.upper = Value::Of(bound);
+      if (kit_.key_code == Key::Handled || kit_.key_code == kMouseClick) continue;
+      condition.upper = Value::Of(bound);
+      // An end before the start would let nothing through: most likely the user took the lower
+      // bound for a field of its own, and has not typed the end yet.
+      if (kit_.key_code == Key::Esc || LetsAnythingThrough(condition, picture)) break;
+      kit_.Beep();
+    }
     ForgetPress(kit_);
     // Only a key that ends the whole form goes on to it.
     if (!Finishes(kit_.key_code)) kit_.key_code = Key::None;

@@ -94,7 +94,7 @@ class User {
   /// In a table: opens the form with that key, types at the start of the text, and saves.
   bool Enter(const std::string& key, const std::string& typed) {
     Press(key, "Cancel");
-    Press(typed, typed);
+    Press("Home " + typed, typed);
     return Press("F2", "Done");
   }
 

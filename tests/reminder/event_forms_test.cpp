@@ -108,7 +108,7 @@ TEST_F(EventForms, EscUndoesTheTypingThenGoesBackThenLeaves) {
   Type("\r1/1/30\x1b");
   EXPECT_THAT(pc.Row(17), HasSubstr("08/31/26"));
   Type("\x1bx");
-  EXPECT_THAT(pc.Row(16), HasSubstr("xDentist"));
+  EXPECT_THAT(pc.Row(16), Not(HasSubstr("Dentist")));
   Type("\x1b\x1b");
   EXPECT_TRUE(Ended());
   EXPECT_EQ(app->zuv.action, Action::Change);

@@ -143,7 +143,7 @@ TEST_F(KindTables, AddsChangesAndDeletesThroughTheForm) {
   EXPECT_EQ(Highlighted(), "Fair");
   EXPECT_EQ(StoredEvents().back().kind(), Kind::OneTime);
 
-  Press({Key::CtrlPgUp, Key::Down, Key::Enter});
+  Press({Key::CtrlPgUp, Key::Down, Key::Enter, Key::Home});
   Type("Event 04 or ");
   Press(Key::CtrlEnter);
   EXPECT_EQ(Listed().at(3), "Event 04 or Event 02");

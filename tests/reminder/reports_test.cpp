@@ -50,10 +50,9 @@ class Reports : public ProgramTest {
 
   static std::string Name(int day) { return "Event " + std::to_string(day); }
 
-  /// From the output menu. The form keeps the last name, which is deleted first.
+  /// From the output menu. The form shows the last name, which typing replaces.
   void SaveAs(const std::string& name) {
     Type("d");
-    for (std::size_t left = app->x_p.FileName.Clipped().size(); left > 0; --left) Press(Key::Del);
     Type(name + "\r\r");
   }
 
@@ -182,7 +181,7 @@ TEST_F(Reports, AFailedDeliverySaysWhyAndTheReportCanStillGoElsewhere) {
   SaveAs("no/such/folder");
   EXPECT_THAT(Screen(), HasSubstr("Report not delivered: PATH NOT FOUND"));
   Type("\r");
-  SaveAs("");
+  SaveAs(" ");  // A blank typed first blanks the field.
   EXPECT_THAT(Screen(), HasSubstr("NO FILE NAME"));
   Type("\rp\r\r");
   EXPECT_THAT(Screen(), HasSubstr("NO SUCH PORT"));

@@ -1,6 +1,8 @@
 // The views of all kinds together, and the table's query keys.
 #include "reminder/views.h"
 
+#include <fmt/core.h>
+
 #include "tests/reminder/table_fixture.h"
 
 namespace reminder {
@@ -111,7 +113,7 @@ TEST_F(Views, TheQueryKeysSwitchAndWipeTheFilter) {
   EXPECT_EQ(Listed().size(), 3);
 
   Press(CtrlKey('S'));
-  AskForTextsWith("e");
+  AskForTextsWith("en");
   EXPECT_THAT(Listed(), ElementsAre("Dentist"));
   Press(CtrlKey('W'));
   EXPECT_EQ(Listed().size(), 4);
@@ -138,6 +140,72 @@ TEST_F(Views, AFilterFindsWhatLiesBeforeThePageAndEndsWithTheView) {
   EXPECT_THAT(Listed(), IsEmpty());
   Type(" v");
   EXPECT_EQ(Listed().size(), 12);
+}
+
+TEST_F(Views, ARangeListsWhatLiesBetweenItsEndsOfTextDateOrNumber) {
+  std::vector<Event> events;
+  for (int number = 12; number >= 1; --number) {
+    events.push_back(EventOf(Kind::OneTime, fmt::format("Event {:02}", number), Today() + number));
+    events.back().W = number;
+  }
+  Given(events);
+  const struct {
+    void (*view)(App&);
+    std::string before;  ///< What the view asks first.
+    std::vector<Key> to_field;
+    std::string start, end;
+    int row;
+    std::string shown;  ///< By the form, once the range is set.
+    std::vector<std::string> listed;
+  } kCases[] = {
+      {EVENTS,
+       "",
+       {},
+       "Event 03",
+       "event 05",
+       7,
+       "rEvent 03",
+       {"Event 03", "Event 04", "Event 05"}},
+      {CHRONTBL,
+       "",
+       {Key::Down},
+       "071826",
+       "200726",
+       8,
+       "r07/18/26",
+       {"Event 03", "Event 04", "Event 05"}},
+      {FILTABLE,
+       "071626\r072426\r",
+       {Key::Down, Key::Down, Key::Down, Key::Down, Key::Down},
+       "3",
+       "6",
+       11,
+       "r 3",
+       {"Event 03", "Event 04", "Event 05", "Event 06"}},
+  };
+  for (const auto& [view, before, to_field, start, end, row, shown, listed] : kCases) {
+    texts_.column = view == EVENTS ? 5 : 21;
+    Open(view);
+    Type(before);
+    Press(CtrlKey('S'));
+    for (const Key key : to_field) Press(key);
+    Type(start + "\rr");
+    Beeps();
+    // The lower bound is only shown: Enter alone would end the range before it begins.
+    Press(Key::Enter);
+    EXPECT_EQ(Beeps(), 1) << start;
+    EXPECT_THAT(pc.Row(13), HasSubstr("QBE Range entry Request")) << start;
+    Type(end + "\r");
+    Press(Key::Down);
+    EXPECT_THAT(pc.Row(row), HasSubstr(shown));
+    Press(Key::F2);
+    EXPECT_THAT(Listed(), testing::ElementsAreArray(listed)) << start;
+
+    Press(CtrlKey('S'));
+    EXPECT_THAT(pc.Row(row), HasSubstr(shown));
+    Press(Key::PgDn);
+    EXPECT_THAT(Listed(), testing::ElementsAreArray(listed)) << start;
+  }
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ class Entry : public testing::Test {
 
 TEST_F(Entry, ATextIsEditedAsPeopleExpect) {
   const std::pair<const char*, const char*> cases[] = {
-      {"x\r", "xabc"},  {"$x\r", "abcx"},  {">#\r", "ac"},        {"$\b<x\r", "axb"},
-      {"@xy\r", "xyc"}, {"$^\b\r", "abc"}, {"$defg\b\r", "abcd"},
+      {"x\r", "x"},       {"^x\r", "xabc"}, {"$x\r", "abcx"},  {">#\r", "ac"},
+      {"$\b<x\r", "axb"}, {"@xy\r", "xyc"}, {"$^\b\r", "abc"}, {"$defg\b\r", "abcd"},
   };
   for (const auto& [keys, expected] : cases) {
     Text<5> text = "abc";
