@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -26,8 +27,8 @@ std::vector<float> Chord(std::size_t piece, int lowest = 48) {
   for (std::size_t at = 0; at < sound.size(); at += piece) {
     chip.AddTo(std::span(sound).subspan(at, std::min(piece, sound.size() - at)));
   }
-  std::vector<float> left;
-  for (const host::Sample& sample : sound) left.push_back(sample.left);
+  std::vector<float> left(sound.size());
+  std::ranges::transform(sound, left.begin(), &host::Sample::left);
   return left;
 }
 
