@@ -1,9 +1,10 @@
 #include "platform/sound/fm_chip.h"
 
-#include <adplug/nemuopl.h>
+#include <adplug/wemuopl.h>
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace sound {
 namespace {
@@ -66,9 +67,14 @@ int Softened(int level, int velocity) {
   return (level & ~kAttenuationBits) | std::min(attenuation, kAttenuationBits);
 }
 
+/// The emulation keeps working buffers that every chip of the process shares.
+std::mutex emulation;
+
 }  // namespace
 
-FmChip::FmChip() : opl_(std::make_unique<CNemuopl>(host::kSampleRate)) {
+FmChip::FmChip() {
+  const std::lock_guard lock(emulation);
+  opl_ = std::make_unique<CWemuopl>(host::kSampleRate, true, false);
   Write(kTest, kWavesEnabled);
 }
 
@@ -135,16 +141,24 @@ void FmChip::ReleaseAll() {
 }
 
 void FmChip::AddTo(std::span<host::Sample> samples) {
-  for (host::Sample& sample : samples) {
-    std::array<short, 2> stereo{};
-    opl_->update(stereo.data(), 1);
-    const float raw = stereo[0] * (kLoudest / 32768);
-    offset_ += (raw - offset_) * kOffsetFollowing;
-    // In silence the mean would sink into numbers so small that they are slow to reckon with.
-    if (std::abs(offset_) < 1e-12F) offset_ = 0;
-    const float value = std::clamp(raw - offset_, -kLoudest, kLoudest);
-    sample.left += value;
-    sample.right += value;
+  // The emulation is cheapest when it is asked for many samples at once.
+  std::array<short, 256> rendered{};
+  while (!samples.empty()) {
+    const auto part = samples.first(std::min(samples.size(), rendered.size()));
+    samples = samples.subspan(part.size());
+    {
+      const std::lock_guard lock(emulation);
+      opl_->update(rendered.data(), static_cast<int>(part.size()));
+    }
+    for (std::size_t i = 0; i < part.size(); ++i) {
+      const float raw = rendered[i] * (kLoudest / 32768);
+      offset_ += (raw - offset_) * kOffsetFollowing;
+      // In silence the mean would sink into numbers so small that they are slow to reckon with.
+      if (std::abs(offset_) < 1e-12F) offset_ = 0;
+      const float value = std::clamp(raw - offset_, -kLoudest, kLoudest);
+      part[i].left += value;
+      part[i].right += value;
+    }
   }
 }
 

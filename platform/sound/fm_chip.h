@@ -8,13 +8,17 @@
 #include "platform/host/host.h"
 #include "platform/sound/cmf.h"
 
-class CNemuopl;
+class CWemuopl;
 
 namespace sound {
 
 /// Nine voices of two operators; in rhythm mode the last three are five drums instead.
 ///
 /// A pitch is a MIDI note number, with a fraction: 69 is 440 Hz. Any pitch is safe.
+///
+/// The emulation computes the chip at the output's rate and skips the operators that are silent,
+/// so a chip costs little while it plays and next to nothing while it rests. Chips on different
+/// threads take turns, since the emulation shares its working buffers among them.
 class FmChip {
  public:
   static constexpr int kVoices = 9;
@@ -48,7 +52,7 @@ class FmChip {
   void SetBits(int address, int bits, bool on);
   void Write(int address, int value);
 
-  std::unique_ptr<CNemuopl> opl_;
+  std::unique_ptr<CWemuopl> opl_;
   /// The chip's registers cannot be read back.
   std::array<std::uint8_t, 256> registers_{};
   /// The output's slow mean, which lopsided waves raise and a sound card does not pass.
