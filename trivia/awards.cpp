@@ -22,6 +22,11 @@ std::optional<int> FindAward(std::span<const TAwardRecord> records,
   return found - records.begin();
 }
 
+/// Whether a search for `typed` finds `stored`: the whole text, or as much of it as fills the box.
+bool IsFoundBy(std::string_view stored, std::string_view typed) {
+  return stored == typed || (typed.size() == kLongestSearch && stored.starts_with(typed));
+}
+
 std::string_view VocalAwardOf(std::string_view year) {
   if (year < "1967") return "Best Vocal";
   if (year == "1968") return "Best Contemporary Pop Vocal";
@@ -85,12 +90,12 @@ std::optional<int> FindPerson(std::span<const TAwardRecord> records, std::string
   std::string capitalised(person);
   if (!person.empty()) capitalised[0] = std::toupper(static_cast<unsigned char>(person[0]));
   return FindAward(records, [&](const Award& award) {
-    return award.Person == capitalised || NamesIn(award.Person).front() == capitalised;
+    return IsFoundBy(award.Person, capitalised) || NamesIn(award.Person).front() == capitalised;
   });
 }
 
 std::optional<int> FindTitle(std::span<const TAwardRecord> records, std::string_view title) {
-  return FindAward(records, [&](const Award& award) { return award.Title == title; });
+  return FindAward(records, [&](const Award& award) { return IsFoundBy(award.Title, title); });
 }
 
 std::optional<int> FindYear(std::span<const TAwardRecord> records, std::string_view year) {

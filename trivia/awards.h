@@ -54,6 +54,9 @@ std::string OrdinalText(int number);
 /// with Nat King Cole" is Natalie Cole and Nat King Cole. A credit of one name is that name.
 std::vector<std::string_view> NamesIn(std::string_view credit);
 
+/// As much as the browsers' search box takes. A text stored longer is found by this much of it.
+constexpr std::size_t kLongestSearch = 30;
+
 /// The browsers' searches: each gives the index of the record to turn to, if any. Whole texts are
 /// compared, and case counts but for a person's first letter. A person is also found by the lead
 /// name of a credit, so that "Tom Petty" finds "Tom Petty and the Heartbreakers". An unknown year

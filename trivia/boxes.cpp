@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "trivia/awards.h"
 #include "trivia/choices.h"
 #include "trivia/effects.h"
 #include "trivia/line_editor.h"
@@ -128,7 +129,7 @@ int AskPlayerCount(Laurel& laurel) {
 std::string InputBox(Laurel& laurel, Point at, std::string_view prompt) {
   const Box box(laurel, {at, Colour::Blue});
   box.Say(kPrompt, 25, prompt);
-  return box.ReadLine(/*size=*/5, /*limit=*/30, "characters");
+  return box.ReadLine(/*size=*/5, /*limit=*/kLongestSearch, "characters");
 }
 
 void EnterPlayerName(Laurel& laurel, int player) {

@@ -100,24 +100,27 @@ TEST_F(ShippedAwards, HoldTitlesAndCreditsWhole) {
   }
 }
 
+// A text longer than the search box takes is found by as much of it as the box holds.
 TEST_F(ShippedAwards, AreSearchedByWholeTextsOrTheLeadName) {
   const std::tuple<std::span<const TAwardRecord>, std::string_view, std::optional<int>> people[] = {
       {data.AwardYears, "sting", 1983 - 1958},
       {data.AwardYears, "frank sinatra", std::nullopt},
       {data.AwardYears, "Frank", std::nullopt},
       {data.AwardYears, "herb Alpert", 1965 - 1958},
-      {data.AwardYears, "Herb Alpert & the Tijuana Brass", 1965 - 1958},
+      {data.AwardYears, "Herb Alpert & the Tijuana Bras", 1965 - 1958},
       {data.AwardYears, "Herb", std::nullopt},
       {data.AwardYears, "the Tijuana Brass", std::nullopt},
       {data.AwardYears, "George Harrison", 1972 - 1958},
-      {data.AwardYears, "Natalie Cole with Nat King Cole", 1991 - 1958},
+      {data.AwardYears, "Natalie Cole with Nat King Col", 1991 - 1958},
       {data.AwardYears, "Nat King Cole", std::nullopt},
       {data.VideoYears, "tom Petty", 1994 - 1984},
       {data.VideoYears, "Tom Petty and", std::nullopt}};
   for (const auto& [records, person, found] : people) {
     EXPECT_EQ(FindPerson(records, person), found) << person;
   }
-  EXPECT_EQ(FindTitle(data.AwardYears, "Sgt. Pepper's Lonely Hearts Club Band"), 1967 - 1958);
+  EXPECT_EQ(FindTitle(data.AwardYears, "Sgt. Pepper's Lonely Hearts Cl"), 1967 - 1958);
+  EXPECT_EQ(FindTitle(data.AwardYears, "Sgt. Pepper's Lonely Hearts"), std::nullopt);
+  EXPECT_EQ(FindTitle(data.AwardYears, "Killing Me Softly with His Son"), 1973 - 1958);
   EXPECT_EQ(FindTitle(data.VideoYears, "Luka"), 1988 - 1984);
   EXPECT_EQ(FindTitle(data.VideoYears, "luka"), std::nullopt);
   EXPECT_EQ(FindYear(data.AwardYears, "2001"), kAwardYears - 1);
