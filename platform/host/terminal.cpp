@@ -178,22 +178,29 @@ class Terminal : public RealHost {
     wrefresh(stdscr);
   }
 
+  /// A terminal has no glyph for the mouse pointer, so the cell under it shows inverted.
   void DrawCells() {
     if (palette_ != frame_.palette) MakePairs();
     for (int index = 0; index < kTextRows * kTextColumns; ++index) {
-      const Cell cell = frame_.cells[index];
-      const wchar_t text[] = {static_cast<wchar_t>(ToUnicode(cell.character)), L'\0'};
-      attr_t style = cell.Blinks() ? A_BLINK : A_NORMAL;
-      int foreground = cell.Foreground();
-      if (Foregrounds() == kBright && foreground >= kBright) {
-        style |= A_BOLD;
-        foreground -= kBright;
-      }
-      if (!has_colors() && cell.Background() > foreground) style |= A_REVERSE;
-      cchar_t styled;
-      setcchar(&styled, text, style, PairOf(foreground, cell.Background()), nullptr);
+      const bool pointed = frame_.pointer && frame_.pointer->cell == index;
+      const cchar_t styled =
+          Styled(pointed ? frame_.pointer->covered : frame_.cells[index], pointed);
       mvwadd_wch(stdscr, index / kTextColumns, index % kTextColumns, &styled);
     }
+  }
+
+  static cchar_t Styled(Cell cell, bool inverted) {
+    const wchar_t text[] = {static_cast<wchar_t>(ToUnicode(cell.character)), L'\0'};
+    attr_t style = cell.Blinks() ? A_BLINK : A_NORMAL;
+    int foreground = cell.Foreground();
+    if (Foregrounds() == kBright && foreground >= kBright) {
+      style |= A_BOLD;
+      foreground -= kBright;
+    }
+    if ((!has_colors() && cell.Background() > foreground) != inverted) style |= A_REVERSE;
+    cchar_t styled;
+    setcchar(&styled, text, style, PairOf(foreground, cell.Background()), nullptr);
+    return styled;
   }
 
   /// A terminal of eight colours shows the bright ones as bold.

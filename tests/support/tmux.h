@@ -30,6 +30,8 @@ class Tmux {
   /// The screen as text, without trailing blanks.
   std::string Screen() const;
   testing::AssertionResult Shows(const std::string& text) const;
+  /// The same with the colours and styles, as the escape sequences that set them.
+  std::string StyledScreen() const;
   /// Whether the full screen and the mouse reports are off and the cursor is on.
   bool IsPlain() const;
 

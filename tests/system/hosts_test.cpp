@@ -20,6 +20,29 @@ TEST(Starting, WhatIsMissingOrWrongIsSaidInOneLine) {
   }
 }
 
+/// The form to add a one-time event in a terminal, which an empty table opens by itself.
+class TerminalForm : public testing::Test {
+ protected:
+  void SetUp() override {
+    terminal.LaunchReminder();
+    ASSERT_TRUE(Eventually([&] { return !terminal.IsPlain(); }));
+    terminal.Keys("Space");
+    terminal.Type("eo");
+    ASSERT_TRUE(terminal.Shows("Adding a new record"));
+  }
+
+  const Tmux terminal{80, 25};
+};
+
+TEST_F(TerminalForm, ShowsThePointerAsTheCharacterUnderItInverted) {
+  terminal.Click(17, 6);
+  EXPECT_TRUE(Eventually([&] {
+    return terminal.Screen().find("│    Event Date  :") != std::string::npos &&
+           testing::Value(terminal.StyledScreen(),
+                          testing::ContainsRegex("\x1b\\[7m(\x1b\\[[0-9;]*m)*E"));
+  })) << terminal.StyledScreen();
+}
+
 TEST(Terminal, TooSmallAOneIsAskedToGrow) {
   const Tmux terminal(80, 24);
   terminal.LaunchReminder();
