@@ -3,6 +3,7 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 #include <langinfo.h>
+#include <linux/kd.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -27,7 +28,10 @@ constexpr std::chrono::milliseconds kEscapeDelay{25};
 /// Mouse reports with moves, in the long form, and keys with their shift keys spelt out. Without
 /// that, xterm sends Ctrl-Enter as Enter and Alt+Q as an accented letter.
 constexpr std::string_view kReportsOn = "\x1b[?1000h\x1b[?1003h\x1b[?1006h\x1b[>4;2m";
-constexpr std::string_view kReportsOff = "\x1b[>4m\x1b[?1006l\x1b[?1003l\x1b[?1000l";
+constexpr std::string_view kReportsOff = "\x1b[>4m\x1b[?1006l\x1b[?1003l\x1b[?1000l\x1b>";
+/// The keypad's application mode, in which its + and - differ from the other + and -. The Linux
+/// console would send its Num Lock, / and * as F1, F2 and F3 there, so it stays without.
+constexpr std::string_view kKeypadOn = "\x1b=";
 constexpr std::string_view kPlainScreen = "\x1b[m\x1b[?25h\x1b[?1049l";
 
 constexpr int kBright = 8;
@@ -111,6 +115,7 @@ class Terminal : public RealHost {
   void Resume() final {
     Draw();
     Send(kReportsOn);
+    if (!IsLinuxConsole()) Send(kKeypadOn);
   }
 
  private:
@@ -122,6 +127,11 @@ class Terminal : public RealHost {
       delscreen(screen_);
     }
     throw Unavailable("no terminal that can show a full screen (see TERM)");
+  }
+
+  static bool IsLinuxConsole() {
+    char keyboard = 0;
+    return ioctl(STDIN_FILENO, KDGKBTYPE, &keyboard) == 0;
   }
 
   bool CanShow() const final { return LINES >= kTextRows && COLS >= kTextColumns; }

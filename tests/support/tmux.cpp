@@ -47,7 +47,8 @@ testing::AssertionResult Tmux::Shows(const std::string& text) const {
 std::string Tmux::StyledScreen() const { return Run("capture-pane -p -e"); }
 
 bool Tmux::IsPlain() const {
-  return Run("display-message -p '#{alternate_on}#{mouse_any_flag}#{cursor_flag}'") == "001\n";
+  return Run("display-message -p '#{alternate_on}#{mouse_any_flag}#{cursor_flag}#{keypad_flag}'") ==
+         "0010\n";
 }
 
 std::string Tmux::Run(const std::string& arguments) const {

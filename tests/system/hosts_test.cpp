@@ -34,6 +34,12 @@ class TerminalForm : public testing::Test {
   const Tmux terminal{80, 25};
 };
 
+TEST_F(TerminalForm, TellsTheKeypadsPlusAndMinusFromTheOthers) {
+  terminal.Type("Dentist\r070440");
+  terminal.Keys("KP+ KP+ KP-");
+  EXPECT_TRUE(terminal.Shows("Event Date  :07/05/40"));
+}
+
 TEST_F(TerminalForm, ShowsThePointerAsTheCharacterUnderItInverted) {
   terminal.Click(17, 6);
   EXPECT_TRUE(Eventually([&] {
