@@ -136,15 +136,18 @@ class Terminal : public RealHost {
 
   bool CanShow() const final { return LINES >= kTextRows && COLS >= kTextColumns; }
 
+  /// The size is taken before the bytes, so that keys typed after the terminal shrank meet a
+  /// screen that knows it is hidden.
   void Collect(std::chrono::milliseconds limit) override {
     if (input_.Unfinished()) limit = std::min(limit, kEscapeDelay);
     pollfd keyboard{.fd = STDIN_FILENO, .events = POLLIN};
-    if (poll(&keyboard, 1, static_cast<int>(limit.count())) > 0) {
+    const bool readable = poll(&keyboard, 1, static_cast<int>(limit.count())) > 0;
+    FollowSize();
+    if (readable) {
       Read();
     } else if (input_.Unfinished() && Now() - last_read_ >= kEscapeDelay) {
       QueueAll(input_.Finish());
     }
-    FollowSize();
   }
 
   void Read() {

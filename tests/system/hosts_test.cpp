@@ -49,6 +49,29 @@ TEST_F(TerminalForm, ShowsThePointerAsTheCharacterUnderItInverted) {
   })) << terminal.StyledScreen();
 }
 
+TEST(Terminal, TakesNoKeyForAScreenThatItIsTooSmallToShow) {
+  const Tmux terminal(80, 25);
+  // Without the signal only the size that the program asks for tells it that the terminal shrank.
+  terminal.LaunchReminderIn(terminal.folder, "env --block-signal=WINCH");
+  ASSERT_TRUE(Eventually([&] { return !terminal.IsPlain(); }));
+  terminal.Keys("Space");
+  terminal.Type("edWater the ferns");
+  terminal.Keys("F2 Insert");
+  terminal.Type("Feed the cat");
+  terminal.Keys("F2 Escape Right");
+  terminal.Type("r");
+  ASSERT_TRUE(terminal.Shows("* Feed the cat"));
+
+  // The terminal shrinks and the key comes while the program is stopped, so it finds both at once.
+  terminal.SignalReminder("STOP");
+  terminal.Resize(80, 24);
+  terminal.Keys("Delete");
+  terminal.SignalReminder("CONT");
+  ASSERT_TRUE(terminal.Shows("Please enlarge the terminal"));
+  terminal.Resize(80, 25);
+  EXPECT_TRUE(terminal.Shows("* Feed the cat"));
+}
+
 TEST(Terminal, TooSmallAOneIsAskedToGrow) {
   const Tmux terminal(80, 24);
   terminal.LaunchReminder();
