@@ -20,6 +20,16 @@ TEST(Starting, WhatIsMissingOrWrongIsSaidInOneLine) {
   }
 }
 
+TEST(Terminal, RefusesTheAdaptersWhoseGlyphsItCannotShow) {
+  const Tmux terminal(80, 25);
+  for (const std::string adapter : {"vga", "ega"}) {
+    terminal.LaunchReminderIn(terminal.folder, "PC_ADAPTER=" + adapter);
+    EXPECT_TRUE(
+        terminal.Shows("tocsinkp: PC_ADAPTER takes cga or mono in a terminal\n"
+                       "ended with 1 as before"));
+  }
+}
+
 /// The form to add a one-time event in a terminal, which an empty table opens by itself.
 class TerminalForm : public testing::Test {
  protected:
