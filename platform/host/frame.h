@@ -54,11 +54,22 @@ struct TextCursor {
   bool operator==(const TextCursor&) const = default;
 };
 
+/// The cell that the mouse pointer stands on, as it is without the pointer.
+struct TextPointer {
+  int cell = 0;  ///< Index into the frame's cells.
+  Cell covered;
+
+  bool operator==(const TextPointer&) const = default;
+};
+
 struct TextFrame {
   std::array<Cell, kTextRows * kTextColumns> cells{};
   Font font;
   Palette palette{};
   std::optional<TextCursor> cursor;
+  /// The cells show the pointer as the mouse driver draws it; a host that cannot show its glyph
+  /// shows the covered cell in a way of its own instead.
+  std::optional<TextPointer> pointer;
 
   bool operator==(const TextFrame&) const = default;
 };

@@ -3,6 +3,7 @@
 #define NCURSES_NOMACROS
 #include <curses.h>
 #include <langinfo.h>
+#include <linux/kd.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -27,7 +28,10 @@ constexpr std::chrono::milliseconds kEscapeDelay{25};
 /// Mouse reports with moves, in the long form, and keys with their shift keys spelt out. Without
 /// that, xterm sends Ctrl-Enter as Enter and Alt+Q as an accented letter.
 constexpr std::string_view kReportsOn = "\x1b[?1000h\x1b[?1003h\x1b[?1006h\x1b[>4;2m";
-constexpr std::string_view kReportsOff = "\x1b[>4m\x1b[?1006l\x1b[?1003l\x1b[?1000l";
+constexpr std::string_view kReportsOff = "\x1b[>4m\x1b[?1006l\x1b[?1003l\x1b[?1000l\x1b>";
+/// The keypad's application mode, in which its + and - differ from the other + and -. The Linux
+/// console would send its Num Lock, / and * as F1, F2 and F3 there, so it stays without.
+constexpr std::string_view kKeypadOn = "\x1b=";
 constexpr std::string_view kPlainScreen = "\x1b[m\x1b[?25h\x1b[?1049l";
 
 constexpr int kBright = 8;
@@ -111,6 +115,7 @@ class Terminal : public RealHost {
   void Resume() final {
     Draw();
     Send(kReportsOn);
+    if (!IsLinuxConsole()) Send(kKeypadOn);
   }
 
  private:
@@ -124,17 +129,25 @@ class Terminal : public RealHost {
     throw Unavailable("no terminal that can show a full screen (see TERM)");
   }
 
+  static bool IsLinuxConsole() {
+    char keyboard = 0;
+    return ioctl(STDIN_FILENO, KDGKBTYPE, &keyboard) == 0;
+  }
+
   bool CanShow() const final { return LINES >= kTextRows && COLS >= kTextColumns; }
 
+  /// The size is taken before the bytes, so that keys typed after the terminal shrank meet a
+  /// screen that knows it is hidden.
   void Collect(std::chrono::milliseconds limit) override {
     if (input_.Unfinished()) limit = std::min(limit, kEscapeDelay);
     pollfd keyboard{.fd = STDIN_FILENO, .events = POLLIN};
-    if (poll(&keyboard, 1, static_cast<int>(limit.count())) > 0) {
+    const bool readable = poll(&keyboard, 1, static_cast<int>(limit.count())) > 0;
+    FollowSize();
+    if (readable) {
       Read();
     } else if (input_.Unfinished() && Now() - last_read_ >= kEscapeDelay) {
       QueueAll(input_.Finish());
     }
-    FollowSize();
   }
 
   void Read() {
@@ -178,22 +191,29 @@ class Terminal : public RealHost {
     wrefresh(stdscr);
   }
 
+  /// A terminal has no glyph for the mouse pointer, so the cell under it shows inverted.
   void DrawCells() {
     if (palette_ != frame_.palette) MakePairs();
     for (int index = 0; index < kTextRows * kTextColumns; ++index) {
-      const Cell cell = frame_.cells[index];
-      const wchar_t text[] = {static_cast<wchar_t>(ToUnicode(cell.character)), L'\0'};
-      attr_t style = cell.Blinks() ? A_BLINK : A_NORMAL;
-      int foreground = cell.Foreground();
-      if (Foregrounds() == kBright && foreground >= kBright) {
-        style |= A_BOLD;
-        foreground -= kBright;
-      }
-      if (!has_colors() && cell.Background() > foreground) style |= A_REVERSE;
-      cchar_t styled;
-      setcchar(&styled, text, style, PairOf(foreground, cell.Background()), nullptr);
+      const bool pointed = frame_.pointer && frame_.pointer->cell == index;
+      const cchar_t styled =
+          Styled(pointed ? frame_.pointer->covered : frame_.cells[index], pointed);
       mvwadd_wch(stdscr, index / kTextColumns, index % kTextColumns, &styled);
     }
+  }
+
+  static cchar_t Styled(Cell cell, bool inverted) {
+    const wchar_t text[] = {static_cast<wchar_t>(ToUnicode(cell.character)), L'\0'};
+    attr_t style = cell.Blinks() ? A_BLINK : A_NORMAL;
+    int foreground = cell.Foreground();
+    if (Foregrounds() == kBright && foreground >= kBright) {
+      style |= A_BOLD;
+      foreground -= kBright;
+    }
+    if ((!has_colors() && cell.Background() > foreground) != inverted) style |= A_REVERSE;
+    cchar_t styled;
+    setcchar(&styled, text, style, PairOf(foreground, cell.Background()), nullptr);
+    return styled;
   }
 
   /// A terminal of eight colours shows the bright ones as bold.

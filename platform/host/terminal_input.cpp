@@ -28,6 +28,12 @@ constexpr KeyName kLetterKeys[] = {
     {'F', Scan::End}, {'P', Scan::F1},   {'Q', Scan::F2},    {'R', Scan::F3},   {'S', Scan::F4},
 };
 
+/// What the keypad sends in its application mode: "Esc O" and a letter. The terminal does not say
+/// whether Num Lock is on, so its digits are digits.
+constexpr std::string_view kKeypadLetters = "pqrstuvwxyjkmnoM";
+constexpr std::string_view kKeypadCharacters = "0123456789*+-./\r";
+static_assert(kKeypadLetters.size() == kKeypadCharacters.size());
+
 /// Keys that a sequence names by its first number.
 constexpr KeyName kNumberKeys[] = {
     {1, Scan::Home}, {2, Scan::Ins},  {3, Scan::Del},  {4, Scan::End},  {5, Scan::PgUp},
@@ -41,6 +47,9 @@ constexpr KeyName kCharacterKeys[] = {
     {'\r', Scan::Enter}, {'\t', Scan::Tab},       {kEscape, Scan::Esc},
     {' ', Scan::Space},  {'\b', Scan::Backspace}, {kRubout, Scan::Backspace},
 };
+
+/// The keypad's + and -, which the PC tells from the other + and - by their scan codes.
+constexpr KeyName kGrayKeys[] = {{'+', Scan::GrayPlus}, {'-', Scan::GrayMinus}};
 
 Events Named(std::span<const KeyName> names, int name, Modifier modifier) {
   for (const auto& [known, scan] : names) {
@@ -121,10 +130,22 @@ std::array<int, 3> Numbers(std::string_view list) {
   return numbers;
 }
 
-/// What follows "Esc [" or "Esc O": a list of numbers and a last character.
-Events Sequence(std::string_view list, char last) {
+Events KeypadKey(char letter, Modifier modifier) {
+  const char character = kKeypadCharacters[kKeypadLetters.find(letter)];
+  if (Events gray = Named(kGrayKeys, character, modifier); !gray.empty()) return gray;
+  return CharacterWith(character, modifier);
+}
+
+/// What follows "Esc [" or "Esc O": a list of numbers and a last character. After "Esc O" a lone
+/// number is the shift keys', as in "Esc O 5 k" for Ctrl with the keypad's +.
+Events Sequence(char introducer, std::string_view list, char last) {
   const auto [first, second, third] = Numbers(list);
   if (list.starts_with('<')) return MouseReport(first, second, third, last == 'm');
+  if (introducer == 'O') {
+    const Modifier modifier = ModifierOf(second == 0 ? first : second);
+    if (kKeypadLetters.find(last) != std::string_view::npos) return KeypadKey(last, modifier);
+    return Named(kLetterKeys, last, modifier);
+  }
   const Modifier modifier = ModifierOf(second);
   switch (last) {
     case '~':
@@ -158,7 +179,7 @@ Decoded DecodeSequence(std::string_view input) {
     return {{}, input.size() > kLongestSequence ? input.size() : 0};
   }
   if (input[last] == kEscape) return {{}, last};
-  return {Sequence(input.substr(2, last - 2), input[last]), last + 1};
+  return {Sequence(input[1], input.substr(2, last - 2), input[last]), last + 1};
 }
 
 Decoded DecodeEscape(std::string_view input) {

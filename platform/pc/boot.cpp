@@ -15,10 +15,15 @@ int PictureHeight(Screens screens, const Settings& settings) {
   return host::Render(Video(settings.adapter.value_or(Adapter::Vga)).Frame()).height;
 }
 
-/// A terminal cannot load glyphs, so the adapter is a CGA there unless the user names one.
+/// A terminal cannot load glyphs, so its adapter is one without them: a CGA unless the user names
+/// the mono one.
 std::unique_ptr<host::Host> OpenTerminal(Settings& settings) {
+  std::unique_ptr<host::Host> terminal = host::OpenTerminal();
+  if (settings.adapter == Adapter::Vga || settings.adapter == Adapter::Ega) {
+    throw BadSetting("PC_ADAPTER", "cga or mono in a terminal");
+  }
   if (!settings.adapter) settings.adapter = Adapter::Cga;
-  return host::OpenTerminal();
+  return terminal;
 }
 
 std::unique_ptr<host::Host> OpenHost(const std::string& title, Screens screens,

@@ -100,7 +100,10 @@ void Mouse::DrawPointer(host::Frame& frame) const {
 
   const int row = std::min(at_.y / host::kPointsPerCell, host::kTextRows - 1);
   const int column = at_.x / host::kPointsPerCell;
-  host::Cell& cell = std::get<host::TextFrame>(frame).cells[row * host::kTextColumns + column];
+  auto& text = std::get<host::TextFrame>(frame);
+  const int index = row * host::kTextColumns + column;
+  host::Cell& cell = text.cells[index];
+  text.pointer = host::TextPointer{index, cell};
   const int shown = ((cell.attribute << 8 | cell.character) & setup_.keep) ^ setup_.flip;
   cell = {static_cast<std::uint8_t>(shown), static_cast<std::uint8_t>(shown >> 8)};
 }

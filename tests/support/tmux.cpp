@@ -44,8 +44,11 @@ testing::AssertionResult Tmux::Shows(const std::string& text) const {
   return testing::AssertionFailure() << "expected\n" << text << "\non the screen\n" << Screen();
 }
 
+std::string Tmux::StyledScreen() const { return Run("capture-pane -p -e"); }
+
 bool Tmux::IsPlain() const {
-  return Run("display-message -p '#{alternate_on}#{mouse_any_flag}#{cursor_flag}'") == "001\n";
+  return Run("display-message -p '#{alternate_on}#{mouse_any_flag}#{cursor_flag}#{keypad_flag}'") ==
+         "0010\n";
 }
 
 std::string Tmux::Run(const std::string& arguments) const {

@@ -30,7 +30,10 @@ class Tmux {
   /// The screen as text, without trailing blanks.
   std::string Screen() const;
   testing::AssertionResult Shows(const std::string& text) const;
-  /// Whether the full screen and the mouse reports are off and the cursor is on.
+  /// The same with the colours and styles, as the escape sequences that set them.
+  std::string StyledScreen() const;
+  /// Whether the full screen, the mouse reports and the keypad's own mode are off and the cursor
+  /// is on.
   bool IsPlain() const;
 
   const TemporaryFolder folder;

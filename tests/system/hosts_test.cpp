@@ -20,6 +20,68 @@ TEST(Starting, WhatIsMissingOrWrongIsSaidInOneLine) {
   }
 }
 
+TEST(Terminal, RefusesTheAdaptersWhoseGlyphsItCannotShow) {
+  const Tmux terminal(80, 25);
+  for (const std::string adapter : {"vga", "ega"}) {
+    terminal.LaunchReminderIn(terminal.folder, "PC_ADAPTER=" + adapter);
+    EXPECT_TRUE(
+        terminal.Shows("tocsinkp: PC_ADAPTER takes cga or mono in a terminal\n"
+                       "ended with 1 as before"));
+  }
+}
+
+/// The form to add a one-time event in a terminal, which an empty table opens by itself.
+class TerminalForm : public testing::Test {
+ protected:
+  void SetUp() override {
+    terminal.LaunchReminder();
+    ASSERT_TRUE(Eventually([&] { return !terminal.IsPlain(); }));
+    terminal.Keys("Space");
+    terminal.Type("eo");
+    ASSERT_TRUE(terminal.Shows("Adding a new record"));
+  }
+
+  const Tmux terminal{80, 25};
+};
+
+TEST_F(TerminalForm, TellsTheKeypadsPlusAndMinusFromTheOthers) {
+  terminal.Type("Dentist\r070440");
+  terminal.Keys("KP+ KP+ KP-");
+  EXPECT_TRUE(terminal.Shows("Event Date  :07/05/40"));
+}
+
+TEST_F(TerminalForm, ShowsThePointerAsTheCharacterUnderItInverted) {
+  terminal.Click(17, 6);
+  EXPECT_TRUE(Eventually([&] {
+    return terminal.Screen().find("│    Event Date  :") != std::string::npos &&
+           testing::Value(terminal.StyledScreen(),
+                          testing::ContainsRegex("\x1b\\[7m(\x1b\\[[0-9;]*m)*E"));
+  })) << terminal.StyledScreen();
+}
+
+TEST(Terminal, TakesNoKeyForAScreenThatItIsTooSmallToShow) {
+  const Tmux terminal(80, 25);
+  // Without the signal only the size that the program asks for tells it that the terminal shrank.
+  terminal.LaunchReminderIn(terminal.folder, "env --block-signal=WINCH");
+  ASSERT_TRUE(Eventually([&] { return !terminal.IsPlain(); }));
+  terminal.Keys("Space");
+  terminal.Type("edWater the ferns");
+  terminal.Keys("F2 Insert");
+  terminal.Type("Feed the cat");
+  terminal.Keys("F2 Escape Right");
+  terminal.Type("r");
+  ASSERT_TRUE(terminal.Shows("* Feed the cat"));
+
+  // The terminal shrinks and the key comes while the program is stopped, so it finds both at once.
+  terminal.SignalReminder("STOP");
+  terminal.Resize(80, 24);
+  terminal.Keys("Delete");
+  terminal.SignalReminder("CONT");
+  ASSERT_TRUE(terminal.Shows("Please enlarge the terminal"));
+  terminal.Resize(80, 25);
+  EXPECT_TRUE(terminal.Shows("* Feed the cat"));
+}
+
 TEST(Terminal, TooSmallAOneIsAskedToGrow) {
   const Tmux terminal(80, 24);
   terminal.LaunchReminder();

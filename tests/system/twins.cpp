@@ -7,6 +7,23 @@ namespace {
 
 bool IsText(const host::Frame& frame) { return std::holds_alternative<host::TextFrame>(frame); }
 
+/// The twin's screen as a terminal shows it: there the pointer is the character under it, inverted.
+std::string TerminalText(const TestPc& twin) {
+  const std::optional<host::TextPointer>& pointer = std::get<host::TextFrame>(twin.frame()).pointer;
+  std::string text;
+  for (int row = 1; row <= host::kTextRows; ++row) {
+    std::string line = host::FromUtf8(twin.Row(row));
+    if (pointer && pointer->cell / host::kTextColumns == row - 1) {
+      const std::size_t column = pointer->cell % host::kTextColumns;
+      line.resize(std::max(line.size(), column + 1), ' ');
+      line[column] = static_cast<char>(pointer->covered.character);
+      line.erase(line.find_last_not_of(' ') + 1);
+    }
+    text += host::ToUtf8(line) + "\n";
+  }
+  return text;
+}
+
 }  // namespace
 
 Twins::Twins() {
@@ -78,7 +95,7 @@ testing::AssertionResult WindowTwins::Agree() {
 }
 
 testing::AssertionResult TerminalTwins::Agree() {
-  const std::string text = twin.Text();
+  const std::string text = TerminalText(twin);
   return terminal_.Shows(text.substr(text.find('\n')));
 }
 
