@@ -36,6 +36,7 @@ constexpr std::pair<Error, std::string_view> kTexts[] = {
     {Error::PortNotReady, "THE PRINTER OR PORT IS NOT READY"},
     {Error::NoFileName, "NO FILE NAME WAS GIVEN"},
     {Error::OwnFile, "THAT IS ONE OF THE PROGRAM'S OWN FILES"},
+    {Error::Cancelled, "CANCELLED WITH ESC"},
 };
 
 }  // namespace
