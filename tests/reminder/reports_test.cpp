@@ -5,6 +5,8 @@
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 
+#include <set>
+
 #include "platform/pc/descriptor.h"
 #include "platform/runtime/database.h"
 #include "reminder/pack.h"
@@ -267,6 +269,23 @@ TEST_F(Reports, ThePortIsChosenByArrowsOrByMouse) {
   EXPECT_EQ(pc.folder.Read("serial"), one_copy + one_copy);
   EXPECT_THAT(Screen(), HasSubstr(kMenu));
   EXPECT_EQ(Beeps(), 0);
+}
+
+TEST_F(Reports, OnEveryAdapterThePortsShowNothingButTheirRadioButtons) {
+  for (const char* adapter : {"vga", "cga", "mono"}) {
+    pc.environment.variables["PC_ADAPTER"] = adapter;
+    Open(DATEPRIN);
+    Type("p");
+    // The cell left of LPT1's button marks the radio field for the mouse.
+    const host::Picture picture = pc.Picture();
+    const int left = 25 * 8;
+    const int top = 8 * picture.height / runtime::kRows;
+    std::set<std::uint8_t> shades;
+    for (int y = top; y < top + picture.height / runtime::kRows; ++y) {
+      for (int x = left; x < left + 8; ++x) shades.insert(picture.At(x, y));
+    }
+    EXPECT_EQ(shades.size(), 1U) << adapter;
+  }
 }
 
 TEST_F(Reports, ABlankNameKeepsTheFormAndCancellingItEndsTheReport) {
