@@ -1,6 +1,8 @@
 // The reminder engine as the screens call it.
 #include "reminder/setshow.h"
 
+#include <vector>
+
 #include "reminder/engine.h"
 #include "reminder/toolkit/message.h"
 
@@ -10,10 +12,15 @@ namespace {
 void MakePass(App& app) {
   constexpr pc::Position kSignAt{5, 33};
   constexpr std::string_view kSign = "Please Wait....";
+  // The sign stands on whatever screen called the pass, which must not keep a hole from it.
+  pc::TextScreen& text = app.machine.video.text;
+  const auto under = [&](int index) { return pc::Position{kSignAt.row, kSignAt.column + index}; };
+  std::vector<pc::Cell> covered(kSign.size());
+  for (int index = 0; index < std::ssize(kSign); ++index) covered[index] = text.At(under(index));
   app.screen.Show(kSignAt, kSign);
   app.Refresh();
   const runtime::Error error = ReviewAll(app.events, app.mem.refdate);
-  app.screen.Blank(runtime::AreaAt(kSignAt, kSign.size()));
+  for (int index = 0; index < std::ssize(kSign); ++index) text.Put(under(index), covered[index]);
   // Unsaid, a failed pass would look like a day on which nothing is due.
   if (error != runtime::Error::None) MESSAGE(app, ErrorText(error));
 }

@@ -9,10 +9,14 @@ namespace {
 
 int GlyphHeight(Adapter adapter) { return (adapter == Adapter::Ega ? kFont14 : kFont16).height; }
 
-/// A monochrome adapter knows dark, lit and bright, and one way round of dark on lit.
+/// A monochrome adapter knows dark, lit and bright, and one way round of dark on lit. A character
+/// in the colour of its background is hidden there, as on any other adapter.
 std::uint8_t Monochrome(Cell cell) {
   const bool bright = cell.Foreground() >= Number(Colour::DarkGrey);
   const bool dark = cell.Foreground() % Number(Colour::DarkGrey) == 0;
+  if (cell.Foreground() == cell.Background() && cell.Background() == Number(Colour::LightGrey)) {
+    return Attribute(Colour::LightGrey, Colour::LightGrey);
+  }
   if (dark && cell.Background() == Number(Colour::LightGrey)) {
     return Attribute(Colour::Black, Colour::LightGrey, cell.Blinks());
   }

@@ -44,6 +44,17 @@ RunResult Show(Runtime& runtime, std::string_view name) {
   return {error, error == Error::None};
 }
 
+/// Keys typed while a port waits are dropped, as while a report is built, so that none of them
+/// answers the message that may follow. Esc and Ctrl-Esc give up.
+bool EscTyped(Runtime& runtime) {
+  bool typed = false;
+  while (!typed && runtime.machine.KeyWaiting()) {
+    const Key key = runtime.aliases.Translate(Decode(runtime.machine.ReadKey()));
+    typed = key == Key::Esc || key == Key::CtrlEsc;
+  }
+  return typed;
+}
+
 RunResult Copy(Runtime& runtime, std::string_view source, std::string_view target) {
   if (target.empty()) return {Error::NoFileName};
   pc::Machine& machine = runtime.machine;
@@ -58,7 +69,7 @@ RunResult Copy(Runtime& runtime, std::string_view source, std::string_view targe
     }
     const Port port(path);
     if (port.error() != Error::None) return NotStarted(port.error());
-    return {port.Send(machine, bytes)};
+    return {port.Send(machine, bytes, [&] { return EscTyped(runtime); })};
   } catch (const pc::FileError& failure) {
     const Error error = failure.code() ? ErrorOf(failure.code()) : Error::AccessDenied;
     return NotStarted(error == Error::FileNotFound ? Error::PathNotFound : error);

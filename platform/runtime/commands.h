@@ -23,7 +23,8 @@ struct RunResult {
 ///
 /// - "t FILE" shows the file.
 /// - "zuv_out FILE", the mark and a target appends the file to the port of that name, or else
-///   copies it to that file. It refuses FILE itself and all of `Runtime::own_files`.
+///   copies it to that file. It refuses FILE itself and all of `Runtime::own_files`. Esc gives up
+///   while a port waits.
 [[nodiscard]] RunResult RunOwnCommand(Runtime& runtime, std::string_view line);
 
 /// Hands the line to the shell that COMSPEC names, or else to the host's. Gives the exit code, or a

@@ -17,7 +17,9 @@ constexpr std::chrono::milliseconds kPause{2};
 /// Where SQLite's file format keeps its count of commits.
 constexpr int kChangeCounterOffset = 24;
 
-Error ErrorFor(int result, int host_reason) {
+Error ErrorFor(int result, int extended, int host_reason) {
+  // The file that is open is no longer the one of its name, and a write would be lost.
+  if (extended == SQLITE_READONLY_DBMOVED) return Error::FileMoved;
   switch (result) {
     case SQLITE_BUSY: return Error::FileHeld;
     case SQLITE_FULL: return Error::DiskFull;
@@ -27,6 +29,8 @@ Error ErrorFor(int result, int host_reason) {
     case SQLITE_CANTOPEN:
       // SQLite tries again for reading only, which hides why a journal could not be made.
       if (host_reason == ENOENT) return Error::AccessDenied;
+      // The data file itself is open, and SQLite follows no link to its journal.
+      if (host_reason == ELOOP) return Error::LinkedJournal;
       [[fallthrough]];
     case SQLITE_IOERR: return ErrorOf({host_reason, std::generic_category()});
     default: return Error::InvalidDataFile;
@@ -152,7 +156,9 @@ void Database::Bind(sqlite3_stmt* statement, int place, std::span<const std::uin
 void Database::Check(int result) {
   if (result == SQLITE_OK) return;
   if (interruption_) std::rethrow_exception(std::exchange(interruption_, nullptr));
-  throw Failure(ErrorFor(result, sqlite3_system_errno(connection_.get())));
+  sqlite3* const connection = connection_.get();
+  throw Failure(
+      ErrorFor(result, sqlite3_extended_errcode(connection), sqlite3_system_errno(connection)));
 }
 
 /// An exception cannot pass through SQLite, so it is kept until the call has failed.

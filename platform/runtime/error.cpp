@@ -36,6 +36,11 @@ constexpr std::pair<Error, std::string_view> kTexts[] = {
     {Error::PortNotReady, "THE PRINTER OR PORT IS NOT READY"},
     {Error::NoFileName, "NO FILE NAME WAS GIVEN"},
     {Error::OwnFile, "THAT IS ONE OF THE PROGRAM'S OWN FILES"},
+    {Error::Cancelled, "CANCELLED WITH ESC"},
+    {Error::NotAFile, "NOT A FILE BUT A FOLDER, A PIPE OR A DEVICE"},
+    {Error::BrokenLink, "A LINK TO A FILE THAT IS NOT THERE"},
+    {Error::FileMoved, "THE FILE WAS MOVED OR REPLACED WHILE IN USE"},
+    {Error::LinkedJournal, "A LINK STANDS IN PLACE OF THE FILE'S JOURNAL"},
 };
 
 }  // namespace

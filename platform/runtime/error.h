@@ -35,7 +35,12 @@ enum class Error {
   PortAbsent = 80,
   PortNotReady = 81,
   NoFileName = 82,
-  OwnFile = 83,  ///< As the target of a copy.
+  OwnFile = 83,    ///< As the target of a copy.
+  Cancelled = 84,  ///< By the user, while a port waited.
+  NotAFile = 85,
+  BrokenLink = 86,  ///< In place of a file.
+  FileMoved = 87,   ///< Since it was opened.
+  LinkedJournal = 88,
 };
 
 /// In capitals, at most 60 characters; empty for `None`.

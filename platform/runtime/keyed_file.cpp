@@ -10,6 +10,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// Why a name that is taken gives no file to open.
+Error NoFileAt(const fs::path& path) {
+  std::error_code reason;
+  // Only a link can be there and lead to nothing.
+  if (fs::status(path, reason).type() == fs::file_type::not_found) return Error::BrokenLink;
+  return reason ? ErrorOf(reason) : Error::NotAFile;
+}
+
 }  // namespace
 
 /// What lasts from one opening of the file to the next, and the file while it is open.
@@ -33,7 +41,7 @@ struct KeyedFile::State {
     const std::optional<fs::path> place = Place();
     if (!place) throw Failure(Error::FileNotFound);
     std::error_code reason;
-    if (!fs::is_regular_file(*place, reason)) throw Failure(Error::AccessDenied);
+    if (!fs::is_regular_file(*place, reason)) throw Failure(NoFileAt(*place));
     const auto access = place == OwnPlace() ? Database::Access::ReadWrite : Database::Access::Read;
     auto opened =
         std::make_unique<OpenFile>(*place, access, record_size, declaration.keys, cipher, patience);

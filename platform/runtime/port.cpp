@@ -94,10 +94,12 @@ std::optional<std::filesystem::path> PathOfPort(const pc::Environment& environme
 Port::Port(const std::filesystem::path& path)
     : file_(OpenForAppending(path)), error_(file_.IsOpen() ? Error::None : LastError()) {}
 
-Error Port::Send(pc::Machine& machine, std::span<const std::uint8_t> bytes) const {
+Error Port::Send(pc::Machine& machine, std::span<const std::uint8_t> bytes,
+                 const std::function<bool()>& cancelled) const {
   const PlainWrites plain(file_.number());
   pc::Instant last_moved = machine.Now();
   for (std::size_t left = bytes.size(); left > 0;) {
+    if (cancelled()) return Error::Cancelled;
     const ssize_t taken = bytes.empty() ? 0 : write(file_.number(), bytes.data(), bytes.size());
     if (taken < 0 && errno != EAGAIN && errno != EINTR) return LastError();
     if (taken > 0) bytes = bytes.subspan(taken);

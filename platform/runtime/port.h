@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -28,8 +29,10 @@ class Port {
   Error error() const { return error_; }
 
   /// Sends the bytes unchanged, and waits until a serial line has passed them on. Gives up when
-  /// none has moved for ten seconds.
-  [[nodiscard]] Error Send(pc::Machine& machine, std::span<const std::uint8_t> bytes) const;
+  /// none has moved for ten seconds, or at once when `cancelled` says so: it is asked all the
+  /// while.
+  [[nodiscard]] Error Send(pc::Machine& machine, std::span<const std::uint8_t> bytes,
+                           const std::function<bool()>& cancelled) const;
 
  private:
   pc::Descriptor file_;

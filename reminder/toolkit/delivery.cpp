@@ -1,6 +1,8 @@
 // Taking the spool file to the screen, a port or a disk file.
 #include "reminder/toolkit/delivery.h"
 
+#include <fmt/core.h>
+
 #include "platform/runtime/commands.h"
 #include "reminder/toolkit/message.h"
 #include "reminder/toolkit/outside_command.h"
@@ -28,16 +30,30 @@ void ShowNotice(Toolkit& kit, const Delivery& delivery) {
   kit.Refresh();
 }
 
-Error RunCommands(Toolkit& kit, const Delivery& delivery) {
-  for (int run = 0; run < delivery.runs; ++run) {
+struct Outcome {
+  Error error = Error::None;
+  int runs = 0;  ///< That succeeded.
+};
+
+Outcome RunCommands(Toolkit& kit, const Delivery& delivery) {
+  Outcome outcome;
+  for (; outcome.runs < delivery.runs; ++outcome.runs) {
     runtime::RunResult result = RunOwnCommand(kit, delivery.command);
     if (!result.started) {
       ShowNotice(kit, delivery);
       result = RunOwnCommand(kit, delivery.command);
     }
-    if (result.error != Error::None) return result.error;
+    outcome.error = result.error;
+    if (outcome.error != Error::None) break;
   }
-  return Error::None;
+  return outcome;
+}
+
+void TellFailure(Toolkit& kit, const Outcome& outcome, const Delivery& delivery) {
+  const std::string how =
+      outcome.runs == 0 ? "Report not delivered"
+                        : fmt::format("Only {} of {} copies sent", outcome.runs, delivery.runs);
+  MESSAGE(kit, how + ": " + std::string(ErrorText(outcome.error)));
 }
 
 bool Deliver(Toolkit& kit, const Delivery& delivery) {
@@ -46,11 +62,11 @@ bool Deliver(Toolkit& kit, const Delivery& delivery) {
     target = delivery.target;
     return true;
   }
-  Error error = Error::None;
-  StandAside(kit, [&] { error = RunCommands(kit, delivery); });
+  Outcome outcome;
+  StandAside(kit, [&] { outcome = RunCommands(kit, delivery); });
   target = ReportTarget::Now;
-  if (error != Error::None) MESSAGE(kit, "Report not delivered: " + std::string(ErrorText(error)));
-  return error == Error::None;
+  if (outcome.error != Error::None) TellFailure(kit, outcome, delivery);
+  return outcome.error == Error::None;
 }
 
 std::string CopyCommand(const Toolkit& kit, std::string_view target) {

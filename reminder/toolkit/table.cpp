@@ -6,6 +6,7 @@
 #include "platform/runtime/scoped_value.h"
 #include "reminder/toolkit/after_input.h"
 #include "reminder/toolkit/context_help.h"
+#include "reminder/toolkit/message.h"
 #include "reminder/toolkit/mouse.h"
 #include "reminder/toolkit/table_filter.h"
 #include "reminder/toolkit/table_screen.h"
@@ -50,6 +51,7 @@ class RunningTable {
     while (!left_) {
       frame_.Renew();
       Show();
+      if (TellFailure()) break;
       page_.empty() ? TreatEmpty() : Pass();
     }
     ForgetPress(kit_);
@@ -86,6 +88,18 @@ class RunningTable {
     const Error error = file_.Get(listed.pointer);
     if (error != Error::None) return error == Error::RecordNotFound;
     return file_.SaveBuffer() != listed.record;
+  }
+
+  /// A list that could not be read is no empty file: the user is told, and the table leaves when
+  /// it has nothing to show. True if it leaves.
+  bool TellFailure() {
+    const Error failure = page_.TakeFailure();
+    if (failure == Error::None) return false;
+    MESSAGE(kit_, "The list is incomplete: " + std::string(ErrorText(failure)));
+    if (!page_.empty()) return false;
+    kit_.key_code = Key::Esc;
+    left_ = true;
+    return true;
   }
 
   bool ReadHighlighted() { return file_.Get(page_.highlighted().pointer) == Error::None; }

@@ -109,6 +109,7 @@ bool TablePage::Read(Direction direction) {
   while (true) {
     const Error error = direction == Direction::Forward ? file_.Next() : file_.Previous();
     if (error == Error::DamagedRecord) continue;
+    if (error != Error::EndOfFile && failure_ == Error::None) failure_ = error;
     if (error != Error::None || !table_.range.contains()) return false;
     if (passes_()) return true;
   }

@@ -4,6 +4,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <utility>
 
 #include "reminder/toolkit/table.h"
 
@@ -16,7 +17,7 @@ using runtime::Direction;
 /// Every fill reads outwards from one place in the key, forward until the page is full and then
 /// backward, and looks one record further each way. So a fill never reads a record twice however
 /// few pass, and a page that is not full is all there is. A damaged record is passed over; any
-/// other failed read ends the page.
+/// other failed read ends the page, and is kept to be told.
 class TablePage {
  public:
   /// A place in the key's order, which outlasts the record that it was taken from.
@@ -52,6 +53,8 @@ class TablePage {
   int row() const { return row_; }
   const Place& highlighted() const { return entries_.at(row_).place; }
   bool HasMore(Direction direction) const { return more_[static_cast<int>(direction)]; }
+  /// The first failed read since the last call, or `None`.
+  runtime::Error TakeFailure() { return std::exchange(failure_, runtime::Error::None); }
 
  private:
   int height() const { return table_.list.area.rows; }
@@ -69,6 +72,7 @@ class TablePage {
   std::deque<Entry> entries_;
   int row_ = 0;
   std::array<bool, 2> more_{};
+  runtime::Error failure_ = runtime::Error::None;
 };
 
 }  // namespace toolkit

@@ -22,6 +22,16 @@ class KindTables : public TableTest {
     GivenNumbered(Kind::OneTime, count);
     Open(ONETIME);
   }
+
+  /// As a failing disk may: every read of a record fails, though the file opens.
+  void ZeroThePageOfTheRecordsRoot() {
+    runtime::Database data(pc.folder / "EVENT.dat", runtime::Database::Access::Read);
+    const auto root = data.Integer("SELECT rootpage FROM sqlite_master WHERE name = 'records'");
+    const auto size = data.Integer("PRAGMA page_size");
+    std::string bytes = pc.folder.Read("EVENT.dat");
+    std::fill_n(bytes.begin() + (root - 1) * size, size, '\0');
+    pc.folder.Write("EVENT.dat", bytes);
+  }
 };
 
 TEST_F(KindTables, EachListsItsKindWithItsColumnsAndDetails) {
@@ -258,6 +268,21 @@ TEST_F(KindTables, ADamagedRecordHidesNoOther) {
               ElementsAre("Event 01", "Event 02", "Event 04", "Event 05", "Event 06", "Event 07"));
   Press({Key::CtrlPgDn, Key::Down});
   EXPECT_EQ(Highlighted(), "Event 07");
+}
+
+TEST_F(KindTables, AListThatCannotBeReadIsToldAndNeverTakenForAnEmptyFile) {
+  GivenNumbered(Kind::OneTime, 3);
+  ZeroThePageOfTheRecordsRoot();
+  Start();
+  for (const char* keys : {"eo", "ev"}) {  // a kind table, which would add; a mixed view
+    Type(keys);
+    EXPECT_THAT(Screen(), HasSubstr("The list is incomplete: DATA FILE IS DAMAGED")) << keys;
+    Press(Key::Enter);
+    EXPECT_THAT(Screen(), HasSubstr("Onetime")) << "back in the menu";
+    EXPECT_THAT(Screen(), Not(HasSubstr("Adding a new record")));
+    EXPECT_THAT(Screen(), Not(HasSubstr("nothing to list")));
+    Press(Key::Esc);
+  }
 }
 
 }  // namespace

@@ -63,6 +63,15 @@ TEST_F(Menus, PullDownsOpenUnderTheirOptionsAndAreWalkedSideways) {
   EXPECT_EQ(Beeps(), 0);
 }
 
+TEST_F(Menus, TheSignOfAnEnginePassLeavesNoHole) {
+  Start();
+  Type("u");
+  const std::string band = pc.Row(5);
+  Type("d");  // The report runs a pass before it asks where to.
+  Press(Key::Esc);
+  EXPECT_EQ(pc.Row(5), band);
+}
+
 TEST_F(Menus, OnlyAltTakesALetterToTheBar) {
   Start();
   Type("uq");

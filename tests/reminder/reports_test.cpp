@@ -2,7 +2,10 @@
 #include "reminder/reports.h"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+
+#include <set>
 
 #include "platform/pc/descriptor.h"
 #include "platform/runtime/database.h"
@@ -211,6 +214,34 @@ TEST_F(Reports, APortThatTakesNothingIsGivenUp) {
   EXPECT_THAT(Screen(), HasSubstr("NOT READY")) << "the pipe is full";
 }
 
+TEST_F(Reports, EscGivesUpAWaitingPortAtOnceAndTheMessageSaysHowFarItGot) {
+  pc.environment.variables["LPT1"] = "pipe";
+  const fs::path pipe = pc.folder / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), S_IRWXU), 0);
+  const pc::Descriptor never_read(open(pipe.c_str(), O_RDONLY | O_NONBLOCK));
+  GivenDecember(20);
+  Open(DATEPRIN);
+  const std::size_t copy = Saved().size();
+  // The screen is shown again only once the port waits for room in the full pipe.
+  bool pressed = false;
+  pc.on_show = [&] {
+    int held = 0;
+    ioctl(never_read.number(), FIONREAD, &held);
+    if (held == 0 || std::exchange(pressed, true)) return;
+    pc.machine().keyboard.Put(*runtime::Encode(Key::Esc));
+  };
+  Type("p20\r\r");
+  std::string sent(20 * copy, '\0');
+  sent.resize(std::max<ssize_t>(read(never_read.number(), sent.data(), sent.size()), 0));
+  ASSERT_GT(sent.size(), copy);
+  ASSERT_LT(sent.size(), 20 * copy);
+  EXPECT_THAT(Screen(), HasSubstr("Only " + std::to_string(sent.size() / copy) +
+                                  " of 20 copies sent: CANCELLED WITH ESC"));
+  Press(Key::Enter);
+  EXPECT_THAT(Screen(), HasSubstr("How many copies?")) << "for another try";
+  pc.on_show = {};
+}
+
 TEST_F(Reports, ThePortIsChosenByArrowsOrByMouse) {
   pc.environment.variables["COM3"] = "serial";
   Open(DATEPRIN);
@@ -237,6 +268,23 @@ TEST_F(Reports, ThePortIsChosenByArrowsOrByMouse) {
   EXPECT_EQ(pc.folder.Read("serial"), one_copy + one_copy);
   EXPECT_THAT(Screen(), HasSubstr(kMenu));
   EXPECT_EQ(Beeps(), 0);
+}
+
+TEST_F(Reports, OnEveryAdapterThePortsShowNothingButTheirRadioButtons) {
+  for (const char* adapter : {"vga", "cga", "mono"}) {
+    pc.environment.variables["PC_ADAPTER"] = adapter;
+    Open(DATEPRIN);
+    Type("p");
+    // The cell left of LPT1's button marks the radio field for the mouse.
+    const host::Picture picture = pc.Picture();
+    const int left = 25 * 8;
+    const int top = 8 * picture.height / runtime::kRows;
+    std::set<std::uint8_t> shades;
+    for (int y = top; y < top + picture.height / runtime::kRows; ++y) {
+      for (int x = left; x < left + 8; ++x) shades.insert(picture.At(x, y));
+    }
+    EXPECT_EQ(shades.size(), 1U) << adapter;
+  }
 }
 
 TEST_F(Reports, ABlankNameKeepsTheFormAndCancellingItEndsTheReport) {

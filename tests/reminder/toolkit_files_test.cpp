@@ -74,6 +74,14 @@ TEST_F(Files, AForeignEventFileEndsTheProgramWithCodeOne) {
   EXPECT_EQ(pc.folder.Read("EVENT.dat"), "my shopping list");
 }
 
+TEST_F(Files, TheFatalScreenHasRoomForTheWholeMessage) {
+  pc.folder.Write("YOQ_HELP.dat", "my shopping list");
+  Boot();
+  EXPECT_THAT(pc.Row(21), HasSubstr("Message:File Error: YOQ_HELP: DATA FILE IS DAMAGED OR OF "
+                                    "ANOTHER  "));
+  EXPECT_THAT(pc.Row(22), testing::StartsWith("█              KIND  "));
+}
+
 TEST_F(Files, AFailedPassSaysWhy) {
   Open(SETSHOW2);
   EXPECT_THAT(Screen(), HasSubstr(ErrorText(Error::FileNotOpen)));

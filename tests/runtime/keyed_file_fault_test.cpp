@@ -1,4 +1,7 @@
 // What a keyed file withstands: prying, the wrong owner, damage, kills and disks that refuse.
+#include <sys/stat.h>
+
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -93,6 +96,36 @@ TEST_F(Faults, AnUnreadableFileIsNeverReplaced) {
     EXPECT_EQ(file.Next(), Error::FileNotOpen);
     EXPECT_TRUE(Contents() == before);
   }
+}
+
+TEST_F(Faults, WhatStandsInPlaceOfTheFileIsNamed) {
+  const fs::path data = folder / "NOTES.dat";
+  const std::pair<std::function<void()>, Error> cases[] = {
+      {[&] { ASSERT_EQ(mkfifo(data.c_str(), S_IRUSR | S_IWUSR), 0); }, Error::NotAFile},
+      {[&] { fs::create_directory(data); }, Error::NotAFile},
+      {[&] { fs::create_symlink("nowhere", data); }, Error::BrokenLink},
+  };
+  for (const auto& [make, error] : cases) {
+    make();
+    EXPECT_EQ(file.Open(), error);
+    EXPECT_EQ(file.Create(), error);
+    EXPECT_FALSE(fs::exists(folder / "nowhere"));
+    fs::remove(data);
+  }
+}
+
+TEST_F(Faults, AFileMovedWhileOpenOrALinkForItsJournalIsNamed) {
+  Given({{"a"}});
+  ASSERT_EQ(file.Open(), Error::None);
+  fs::copy_file(folder / "NOTES.dat", folder / "copy");
+  fs::rename(folder / "copy", folder / "NOTES.dat");
+  EXPECT_EQ(here.Add({"lost"}), Error::FileMoved);
+  file.Close();
+
+  fs::create_symlink("nowhere", folder / "NOTES.dat-journal");
+  ASSERT_EQ(file.Open(), Error::None);
+  EXPECT_EQ(here.Add({"b"}), Error::LinkedJournal);
+  EXPECT_FALSE(fs::exists(folder / "nowhere"));
 }
 
 TEST_F(Faults, ADamagedRecordIsReportedAndHidesNoOther) {
