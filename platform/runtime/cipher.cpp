@@ -44,8 +44,6 @@ Checksum ChecksumOf(std::span<const std::uint8_t> bytes) {
   return sum;
 }
 
-const std::size_t Cipher::kOverhead = kNonceSize + kTagSize;
-
 Cipher::Cipher(std::optional<Owner> owner) : owner_(std::move(owner)) { StartLibrary(); }
 
 Cipher::~Cipher() { sodium_memzero(key_.data(), key_.size()); }

@@ -30,9 +30,6 @@ class Cipher {
     pc::Bytes proof;
   };
 
-  /// At most so many bytes more in a sealed record than in the record.
-  static const std::size_t kOverhead;
-
   explicit Cipher(std::optional<Owner> owner);
   ~Cipher();
 

@@ -44,6 +44,9 @@ constexpr RecordNumber kHighestNumber = std::numeric_limits<RecordNumber>::max()
 
 Generation NewGeneration() { return static_cast<Generation>(SecretRandom()); }
 
+/// So many records are sealed or unsealed together, which bounds the memory that they take.
+constexpr std::size_t kBatch = 8192;
+
 /// Sealing and unsealing take most of a pass over every record, and each record stands alone. So a
 /// long run of them is shared out among the processors, and done when this returns.
 void InParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
@@ -178,11 +181,37 @@ std::optional<pc::Bytes> DataFile::Read(RecordNumber number) {
 }
 
 RecordTable DataFile::ReadAll(bool keep_pages) {
+  RecordTable table{.record_size = record_size_};
+  table.bytes.reserve(std::min<std::size_t>(count() * record_size_, database_.FileSize()));
   std::vector<RecordNumber> numbers;
   std::vector<std::size_t> ends;  // Of each sealed record in `sealed`.
   pc::Bytes sealed;
-  sealed.reserve(
-      std::min<std::size_t>(count() * (record_size_ + Cipher::kOverhead), database_.FileSize()));
+  std::vector<char> sound;
+  const auto unseal = [&] {
+    const std::size_t first = table.numbers.size();
+    table.bytes.resize((first + numbers.size()) * record_size_);
+    sound.assign(numbers.size(), 0);
+    InParallel(numbers.size(), [&](std::size_t i) {
+      const std::size_t begin = i == 0 ? 0 : ends[i - 1];
+      sound[i] = cipher_.Unseal(numbers[i], std::span(sealed).subspan(begin, ends[i] - begin),
+                                table.Record(first + i));
+    });
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      if (!sound[i]) {
+        table.damaged.push_back(numbers[i]);
+        continue;
+      }
+      const std::size_t place = table.numbers.size();
+      table.numbers.push_back(numbers[i]);
+      if (place != first + i)
+        std::ranges::copy(table.Record(first + i), table.Record(place).begin());
+    }
+    table.bytes.resize(table.numbers.size() * record_size_);
+    numbers.clear();
+    ends.clear();
+    sealed.clear();
+  };
+
   if (!keep_pages) database_.Script(kSmallCache);
   for (auto row = database_.Select("SELECT number, sealed FROM records ORDER BY number");
        row.Next();) {
@@ -190,29 +219,11 @@ RecordTable DataFile::ReadAll(bool keep_pages) {
     const std::span<const std::uint8_t> blob = row.Blob(1);
     sealed.insert(sealed.end(), blob.begin(), blob.end());
     ends.push_back(sealed.size());
+    if (numbers.size() == kBatch) unseal();
   }
+  unseal();
   if (!keep_pages) database_.Script(kLargeCache);
-  Require(std::ssize(numbers) == count());
-
-  RecordTable table{.record_size = record_size_, .bytes = pc::Bytes(numbers.size() * record_size_)};
-  std::vector<char> sound(numbers.size());
-  InParallel(numbers.size(), [&](std::size_t i) {
-    const std::size_t begin = i == 0 ? 0 : ends[i - 1];
-    sound[i] = cipher_.Unseal(numbers[i], std::span(sealed).subspan(begin, ends[i] - begin),
-                              table.Record(i));
-  });
-
-  // The sound records close up.
-  for (std::size_t i = 0; i < numbers.size(); ++i) {
-    if (!sound[i]) {
-      table.damaged.push_back(numbers[i]);
-      continue;
-    }
-    const std::size_t place = table.numbers.size();
-    table.numbers.push_back(numbers[i]);
-    if (place != i) std::ranges::copy(table.Record(i), table.Record(place).begin());
-  }
-  table.bytes.resize(table.numbers.size() * record_size_);
+  Require(std::ssize(table.numbers) + std::ssize(table.damaged) == count());
   return table;
 }
 
@@ -243,14 +254,19 @@ void DataFile::Rewrite(RecordNumber number, RecordBytes record) {
 }
 
 void DataFile::Rewrite(const RecordTable& table, const std::vector<std::uint32_t>& indexes) {
-  std::vector<pc::Bytes> sealed(indexes.size());
-  InParallel(indexes.size(), [&](std::size_t i) {
-    sealed[i] = cipher_.Seal(table.numbers[indexes[i]], table.Record(indexes[i]));
-  });
-  for (std::size_t i = 0; i < indexes.size(); ++i) {
-    const RecordNumber number = table.numbers[indexes[i]];
-    database_.Run("UPDATE records SET sealed = ? WHERE number = ?", sealed[i], number);
-    changed_.push_back(number);
+  std::vector<pc::Bytes> sealed;
+  for (std::size_t first = 0; first < indexes.size(); first += kBatch) {
+    const std::span batch =
+        std::span(indexes).subspan(first, std::min(kBatch, indexes.size() - first));
+    sealed.resize(batch.size());
+    InParallel(batch.size(), [&](std::size_t i) {
+      sealed[i] = cipher_.Seal(table.numbers[batch[i]], table.Record(batch[i]));
+    });
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+      const RecordNumber number = table.numbers[batch[i]];
+      database_.Run("UPDATE records SET sealed = ? WHERE number = ?", sealed[i], number);
+      changed_.push_back(number);
+    }
   }
 }
 
