@@ -153,6 +153,7 @@ void Remind(benchmark::State& state) {
                                       runtime::MONTH(events.today), runtime::DAY(events.today));
   std::vector<std::string> words{"remind", "-q", reminders.string(), day};
   std::vector<char*> arguments;
+  arguments.reserve(words.size() + 1);
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   posix_spawn_file_actions_t actions;
