@@ -254,17 +254,18 @@ void DataFile::Rewrite(RecordNumber number, RecordBytes record) {
 }
 
 void DataFile::Rewrite(const RecordTable& table, const std::vector<std::uint32_t>& indexes) {
-  std::vector<pc::Bytes> sealed;
+  const std::size_t size = cipher_.SealedSize(record_size_);
+  pc::Bytes sealed(std::min(kBatch, indexes.size()) * size);
+  const auto place = [&](std::size_t i) { return std::span(sealed).subspan(i * size, size); };
   for (std::size_t first = 0; first < indexes.size(); first += kBatch) {
     const std::span batch =
         std::span(indexes).subspan(first, std::min(kBatch, indexes.size() - first));
-    sealed.resize(batch.size());
     InParallel(batch.size(), [&](std::size_t i) {
-      sealed[i] = cipher_.Seal(table.numbers[batch[i]], table.Record(batch[i]));
+      cipher_.Seal(table.numbers[batch[i]], table.Record(batch[i]), place(i));
     });
     for (std::size_t i = 0; i < batch.size(); ++i) {
       const RecordNumber number = table.numbers[batch[i]];
-      database_.Run("UPDATE records SET sealed = ? WHERE number = ?", sealed[i], number);
+      database_.Run("UPDATE records SET sealed = ? WHERE number = ?", place(i), number);
       changed_.push_back(number);
     }
   }
