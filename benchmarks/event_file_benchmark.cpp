@@ -164,7 +164,8 @@ void Remind(benchmark::State& state) {
     int status = 0;
     if (posix_spawnp(&child, "remind", &actions, nullptr, arguments.data(), environ) != 0 ||
         waitpid(child, &status, 0) != child || status != 0) {
-      throw std::runtime_error("remind did not run");
+      state.SkipWithError("remind did not run");
+      break;
     }
   }
   posix_spawn_file_actions_destroy(&actions);
