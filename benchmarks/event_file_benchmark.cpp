@@ -1,6 +1,11 @@
 // The event file and the engine's pass, at 1,000, 10,000 and 100,000 events.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <fmt/core.h>
 #include <malloc.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -106,6 +111,66 @@ void BareLoop(benchmark::State& state) {
   }
 }
 
+/// One line of a plain reminder file for `remind`, with the same warning window. It has no nagging.
+std::string ReminderLine(const Event& event) {
+  using runtime::DAY;
+  using runtime::MONTH;
+  using runtime::YEAR;
+  const auto date = [](runtime::DayNumber day) {
+    return fmt::format("{} {} {}", DAY(day), runtime::MonthName(MONTH(day)).substr(0, 3),
+                       YEAR(day));
+  };
+  const std::string weekday(runtime::WeekdayName(event.DAYNO).substr(0, 3));
+  std::string when;
+  switch (*event.kind()) {
+    case reminder::Kind::OneTime: when = date(event.EVENTDATE); break;
+    case reminder::Kind::Annual:
+      when = fmt::format("{} {}", event.DAY, runtime::MonthName(event.MONTH).substr(0, 3));
+      break;
+    case reminder::Kind::Monthly: when = std::to_string(event.DAY); break;
+    case reminder::Kind::Weekly: when = weekday; break;
+    case reminder::Kind::Daily: break;
+    case reminder::Kind::SubWeekly: when = fmt::format("{} {}", weekday, 7 * event.DAY - 6); break;
+    case reminder::Kind::Incremental:
+      when = fmt::format("{} *{}", date(event.ORIGINDATE), event.INCREMENT);
+      break;
+  }
+  return fmt::format("REM {} +{} AT {:02}:{:02} MSG {}\n", when, event.W, runtime::Hour(event.TIME),
+                     runtime::Minute(event.TIME), event.EVENT.Clipped());
+}
+
+/// `remind` telling the warnings of the same events on the same day, from a plain text file.
+void Remind(benchmark::State& state) {
+  const Events& events = EventsFor(state);
+  const std::filesystem::path reminders = events.folder / "reminders";
+  {
+    std::ofstream file(reminders);
+    for (const Event& event : tools::SampleEvents(state.range(), events.today)) {
+      file << ReminderLine(event);
+    }
+  }
+  const std::string day = fmt::format("{}-{:02}-{:02}", runtime::YEAR(events.today),
+                                      runtime::MONTH(events.today), runtime::DAY(events.today));
+  std::vector<std::string> words{"remind", "-q", reminders.string(), day};
+  std::vector<char*> arguments;
+  arguments.reserve(words.size() + 1);
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  for ([[maybe_unused]] auto _ : state) {
+    pid_t child = 0;
+    int status = 0;
+    if (posix_spawnp(&child, "remind", &actions, nullptr, arguments.data(), environ) != 0 ||
+        waitpid(child, &status, 0) != child || status != 0) {
+      state.SkipWithError("remind did not run");
+      break;
+    }
+  }
+  posix_spawn_file_actions_destroy(&actions);
+}
+
 void RepeatedReview(benchmark::State& state) {
   Events& events = EventsFor(state);
   for ([[maybe_unused]] auto _ : state) events.Review();
@@ -151,6 +216,7 @@ BENCHMARK(Open)->Apply(Sizes);
 BENCHMARK(PositionAndPage)->Apply(Sizes);
 BENCHMARK(ReadAllByKey)->Apply(Sizes);
 BENCHMARK(BareLoop)->Apply(Sizes);
+BENCHMARK(Remind)->Apply(Sizes);
 BENCHMARK(RepeatedReview)->Apply(Sizes);
 BENCHMARK(FirstReviewOfADay)->Apply(Sizes)->Iterations(5);
 BENCHMARK(DurableAdd)->Apply(Sizes)->Iterations(100);

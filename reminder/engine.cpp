@@ -1,6 +1,8 @@
 // The reminder engine: which events are due on a given day.
 #include "reminder/engine.h"
 
+#include <algorithm>
+
 namespace reminder {
 namespace {
 
@@ -60,11 +62,18 @@ class Review {
     return date >= reference_ && WarnsOf(event, date) ? Due(event, date) : NotDue(event, date);
   }
 
+  /// A day that a month lacks lies early in the next one, where it is the current occurrence until
+  /// it has passed.
   Event Monthly(Event event) const {
     const DayNumber this_months = DATE(month_, event.DAY, year_);
-    const int month = this_months < reference_ ? month_ + 1 : month_;
+    int month = month_;
+    if (month_ > 1 && DATE(month_ - 1, event.DAY, year_) >= reference_) {
+      --month;
+    } else if (this_months < reference_) {
+      ++month;
+    }
     const DayNumber coming = DATE(month, event.DAY, year_);
-    if (!WarnsOf(event, coming)) return NotDue(event, this_months);
+    if (!WarnsOf(event, coming)) return NotDue(event, std::min(this_months, coming));
     if (event.SHOW != kAcknowledged) event.MONTH = month > kMonthsPerYear ? 1 : month;
     return Due(event, coming);
   }
@@ -83,19 +92,28 @@ class Review {
     return event;
   }
 
+  /// A fifth week that a month lacks lies early in the next one, where it is the current occurrence
+  /// until it has passed.
   Event SubWeekly(Event event) const {
-    event.EVENTDATE = OccurrenceIn(month_, event);
-    if (event.EVENTDATE < reference_) {
-      const DayNumber next = OccurrenceIn(month_ + 1, event);
+    const DayNumber last_months = OccurrenceIn(FirstOfMonth(-1), event);
+    event.EVENTDATE = OccurrenceIn(FirstOfMonth(0), event);
+    if (last_months >= reference_) {
+      event.EVENTDATE = last_months;
+    } else if (event.EVENTDATE < reference_) {
+      const DayNumber next = OccurrenceIn(FirstOfMonth(1), event);
       if (WarnsOf(event, next)) event.EVENTDATE = next;
     }
     return ByOwnDate(event);
   }
 
-  /// A fifth week that the month does not have lies in the next one.
-  DayNumber OccurrenceIn(int month, const Event& event) const {
+  /// The 1st of the month before the reference day's, of that month, or of the next.
+  DayNumber FirstOfMonth(int offset) const {
+    if (month_ + offset < 1) return DATE(kMonthsPerYear, 1, year_ - 1);
+    return DATE(month_ + offset, 1, year_);
+  }
+
+  DayNumber OccurrenceIn(DayNumber first, const Event& event) const {
     if (event.DAY < 1 || event.DAY > kWeeksPerMonth) return event.EVENTDATE;
-    const DayNumber first = DATE(month, 1, year_);
     const int wait = (event.DAYNO - runtime::Weekday(first) + kDaysPerWeek) % kDaysPerWeek;
     return first + wait + kDaysPerWeek * (event.DAY - 1);
   }

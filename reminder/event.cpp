@@ -1,6 +1,8 @@
 // The event record, its kinds, and the file that holds the events.
 #include "reminder/event.h"
 
+#include <fmt/core.h>
+
 namespace reminder {
 namespace {
 
@@ -25,6 +27,15 @@ std::optional<Kind> Event::kind() const {
   const auto* const found = std::ranges::find(kKindLiterals, runtime::Clip(FREQUENCY));
   if (found == kKindLiterals.end()) return std::nullopt;
   return static_cast<Kind>(found - kKindLiterals.begin());
+}
+
+std::string MonthAndDay(const Event& event) {
+  const runtime::DayNumber date =
+      runtime::DATE(event.MONTH, event.DAY, runtime::YEAR(event.EVENTDATE));
+  if (date != 0 && runtime::DAY(date) != event.DAY) {
+    return fmt::format("{}/{}", runtime::MONTH(date), runtime::DAY(date));
+  }
+  return fmt::format("{}/{}", event.MONTH, event.DAY);
 }
 
 void Event::Transfer(runtime::RecordCodec& codec) {

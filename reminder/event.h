@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "platform/runtime/dates.h"
@@ -51,6 +52,10 @@ struct Event {
   void Transfer(runtime::RecordCodec& codec);
   bool operator==(const Event&) const = default;
 };
+
+/// `MONTH` and `DAY` as "m/d", of the year of `EVENTDATE`. A day that the month lacks is shown
+/// where it falls early in the next month: 31 April as 5/1.
+std::string MonthAndDay(const Event& event);
 
 inline constexpr runtime::KeyNumber EVENT_KEY{0};  ///< Text.
 inline constexpr runtime::KeyNumber SHOW_KEY{1};   ///< Show mark, date, time, text.

@@ -27,9 +27,8 @@ Band EventHeader() { return Band(1).Put(1, 1, "EVENT").Put(1, 61, "Origin").Put(
 
 Band Detail(const Event& eve) {
   const bool by_week = eve.kind() == Kind::SubWeekly;
-  const std::string day = std::to_string(eve.DAY);
-  const std::string date_text = by_week ? "" : std::to_string(eve.MONTH) + "/" + day;
-  const std::string week_text = by_week ? "Week: " + day : "";
+  const std::string date_text = by_week ? "" : MonthAndDay(eve);
+  const std::string week_text = by_week ? "Week: " + std::to_string(eve.DAY) : "";
   Band band(5);
   band.Put(1, 1, eve.EVENT).Put(1, 54, Left(date_text, 5));
   band.Put(1, 61, Format(runtime::kDate, eve.ORIGINDATE)).Put(1, 70, eve.DAYOFWEEK);

@@ -41,7 +41,7 @@ bool KeepsMonthAndDay(const Event& event) {
 
 std::string DateText(const Event& event) {
   if (event.kind() == Kind::Weekly) return event.DAYOFWEEK.Clipped();
-  if (KeepsMonthAndDay(event)) return fmt::format(" {}/{}", event.MONTH, event.DAY);
+  if (KeepsMonthAndDay(event)) return " " + MonthAndDay(event);
   return fmt::format(" {}/{}", runtime::MONTH(event.EVENTDATE), runtime::DAY(event.EVENTDATE));
 }
 

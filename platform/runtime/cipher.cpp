@@ -82,17 +82,25 @@ void Cipher::Derive(const std::string& owner, const pc::Bytes& salt) {
 }
 
 pc::Bytes Cipher::Seal(RecordNumber number, RecordBytes record) const {
+  pc::Bytes sealed(SealedSize(record.size()));
+  Seal(number, record, sealed);
+  return sealed;
+}
+
+void Cipher::Seal(RecordNumber number, RecordBytes record, std::span<std::uint8_t> sealed) const {
   if (!owner_) {
-    pc::Bytes sealed(record.begin(), record.end());
-    for (const std::uint8_t byte : ChecksumOf(record)) sealed.push_back(byte);
-    return sealed;
+    std::ranges::copy(record, sealed.begin());
+    std::ranges::copy(ChecksumOf(record), sealed.begin() + std::ssize(record));
+    return;
   }
-  pc::Bytes sealed(kNonceSize + record.size() + kTagSize);
   randombytes_buf(sealed.data(), kNonceSize);
   crypto_aead_xchacha20poly1305_ietf_encrypt(&sealed[kNonceSize], nullptr, record.data(),
                                              record.size(), BytesOf(number), sizeof number, nullptr,
                                              sealed.data(), key_.data());
-  return sealed;
+}
+
+std::size_t Cipher::SealedSize(std::size_t record_size) const {
+  return record_size + (owner_ ? kNonceSize + kTagSize : sizeof(Checksum));
 }
 
 bool Cipher::Unseal(RecordNumber number, RecordBytes sealed, std::span<std::uint8_t> record) const {

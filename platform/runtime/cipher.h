@@ -41,6 +41,9 @@ class Cipher {
   bool Fits(const Lock& lock) const;
 
   pc::Bytes Seal(RecordNumber number, RecordBytes record) const;
+  /// Into room of `SealedSize(record.size())` bytes.
+  void Seal(RecordNumber number, RecordBytes record, std::span<std::uint8_t> sealed) const;
+  std::size_t SealedSize(std::size_t record_size) const;
   /// False if `sealed` is not that record, whole and of that size.
   bool Unseal(RecordNumber number, RecordBytes sealed, std::span<std::uint8_t> record) const;
 

@@ -3,7 +3,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <exception>
 #include <limits>
+#include <thread>
 #include <utility>
 
 #include "platform/runtime/failure.h"
@@ -40,6 +43,34 @@ constexpr auto kSmallCache = "PRAGMA cache_size = -500";
 constexpr RecordNumber kHighestNumber = std::numeric_limits<RecordNumber>::max() - 1;
 
 Generation NewGeneration() { return static_cast<Generation>(SecretRandom()); }
+
+/// So many records are sealed or unsealed together, which bounds the memory that they take.
+constexpr std::size_t kBatch = 8192;
+
+/// Sealing and unsealing take most of a pass over every record, and each record stands alone. So a
+/// long run of them is shared out among the processors, and done when this returns.
+void InParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
+  constexpr std::size_t kLeastPerThread = 1024;
+  constexpr std::size_t kMostThreads = 8;
+  const std::size_t threads = std::clamp<std::size_t>(
+      std::min<std::size_t>(std::thread::hardware_concurrency(), count / kLeastPerThread), 1,
+      kMostThreads);
+  std::vector<std::exception_ptr> failures(threads);
+  const auto share = [&](std::size_t thread) {
+    try {
+      for (std::size_t i = thread; i < count; i += threads) work(i);
+    } catch (...) {
+      failures[thread] = std::current_exception();
+    }
+  };
+  std::vector<std::jthread> helpers;
+  for (std::size_t thread = 1; thread < threads; ++thread) helpers.emplace_back(share, thread);
+  share(0);
+  helpers.clear();
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
+}
 
 void Require(bool sound) {
   if (!sound) throw Failure(Error::InvalidDataFile);
@@ -149,22 +180,49 @@ std::optional<pc::Bytes> DataFile::Read(RecordNumber number) {
   return record;
 }
 
-RecordTable DataFile::ReadAll() {
+RecordTable DataFile::ReadAll(bool keep_pages) {
   RecordTable table{.record_size = record_size_};
   table.bytes.reserve(std::min<std::size_t>(count() * record_size_, database_.FileSize()));
-  pc::Bytes record(record_size_);
-  database_.Script(kSmallCache);
+  std::vector<RecordNumber> numbers;
+  std::vector<std::size_t> ends;  // Of each sealed record in `sealed`.
+  pc::Bytes sealed;
+  std::vector<char> sound;
+  const auto unseal = [&] {
+    const std::size_t first = table.numbers.size();
+    table.bytes.resize((first + numbers.size()) * record_size_);
+    sound.assign(numbers.size(), 0);
+    InParallel(numbers.size(), [&](std::size_t i) {
+      const std::size_t begin = i == 0 ? 0 : ends[i - 1];
+      sound[i] = cipher_.Unseal(numbers[i], std::span(sealed).subspan(begin, ends[i] - begin),
+                                table.Record(first + i));
+    });
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      if (!sound[i]) {
+        table.damaged.push_back(numbers[i]);
+        continue;
+      }
+      const std::size_t place = table.numbers.size();
+      table.numbers.push_back(numbers[i]);
+      if (place != first + i)
+        std::ranges::copy(table.Record(first + i), table.Record(place).begin());
+    }
+    table.bytes.resize(table.numbers.size() * record_size_);
+    numbers.clear();
+    ends.clear();
+    sealed.clear();
+  };
+
+  if (!keep_pages) database_.Script(kSmallCache);
   for (auto row = database_.Select("SELECT number, sealed FROM records ORDER BY number");
        row.Next();) {
-    const RecordNumber number = CheckedNumber(row.Integer(0));
-    if (cipher_.Unseal(number, row.Blob(1), record)) {
-      table.numbers.push_back(number);
-      table.bytes.insert(table.bytes.end(), record.begin(), record.end());
-    } else {
-      table.damaged.push_back(number);
-    }
+    numbers.push_back(CheckedNumber(row.Integer(0)));
+    const std::span<const std::uint8_t> blob = row.Blob(1);
+    sealed.insert(sealed.end(), blob.begin(), blob.end());
+    ends.push_back(sealed.size());
+    if (numbers.size() == kBatch) unseal();
   }
-  database_.Script(kLargeCache);
+  unseal();
+  if (!keep_pages) database_.Script(kLargeCache);
   Require(std::ssize(table.numbers) + std::ssize(table.damaged) == count());
   return table;
 }
@@ -193,6 +251,24 @@ void DataFile::Rewrite(RecordNumber number, RecordBytes record) {
   database_.Run("UPDATE records SET sealed = ? WHERE number = ?", cipher_.Seal(number, record),
                 number);
   changed_.push_back(number);
+}
+
+void DataFile::Rewrite(const RecordTable& table, const std::vector<std::uint32_t>& indexes) {
+  const std::size_t size = cipher_.SealedSize(record_size_);
+  pc::Bytes sealed(std::min(kBatch, indexes.size()) * size);
+  const auto place = [&](std::size_t i) { return std::span(sealed).subspan(i * size, size); };
+  for (std::size_t first = 0; first < indexes.size(); first += kBatch) {
+    const std::span batch =
+        std::span(indexes).subspan(first, std::min(kBatch, indexes.size() - first));
+    InParallel(batch.size(), [&](std::size_t i) {
+      cipher_.Seal(table.numbers[batch[i]], table.Record(batch[i]), place(i));
+    });
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+      const RecordNumber number = table.numbers[batch[i]];
+      database_.Run("UPDATE records SET sealed = ? WHERE number = ?", place(i), number);
+      changed_.push_back(number);
+    }
+  }
 }
 
 void DataFile::Delete(RecordNumber number) {

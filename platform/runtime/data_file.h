@@ -64,13 +64,17 @@ class DataFile {
 
   /// Nothing if there is no such record, and no bytes if it is damaged.
   std::optional<pc::Bytes> Read(RecordNumber number);
-  RecordTable ReadAll();
+  /// With `keep_pages` when most records are to be rewritten next, so that their pages need not
+  /// be read again.
+  RecordTable ReadAll(bool keep_pages = false);
   /// Up to `limit` numbers of records, from that number on.
   std::vector<RecordNumber> Numbers(std::int64_t from, Direction direction, int limit);
 
   RecordNumber Add(RecordBytes record);
   /// The record must exist.
   void Rewrite(RecordNumber number, RecordBytes record);
+  /// The records of the table at these indexes, which must exist.
+  void Rewrite(const RecordTable& table, const std::vector<std::uint32_t>& indexes);
   void Delete(RecordNumber number);
 
   /// The records added, rewritten or deleted since then, ascending; nothing if the log does not

@@ -1,6 +1,8 @@
 // The keys of an open data file.
 #include "platform/runtime/key_order.h"
 
+#include <algorithm>
+#include <cstring>
 #include <numeric>
 
 #include "platform/runtime/failure.h"
@@ -11,6 +13,28 @@ namespace {
 /// Placing one record by a search costs about as much as reading and sorting this many.
 constexpr std::size_t kRecordsPerSearch = 200;
 constexpr std::size_t kAlwaysFew = 8;
+
+/// The key's values of all the records of a table, and their order: by value, then by number.
+class Values {
+ public:
+  Values(const KeyParts& parts, const RecordTable& table) {
+    for (const KeyPart& part : parts) length_ += part.size;
+    values_.reserve(table.numbers.size() * length_);
+    for (std::size_t i = 0; i < table.numbers.size(); ++i) {
+      AppendKeyValue(parts, table.Record(i), values_);
+    }
+  }
+
+  /// Of two indexes of the table, whose numbers ascend with them.
+  bool operator()(std::uint32_t left, std::uint32_t right) const {
+    const int order = std::memcmp(&values_[left * length_], &values_[right * length_], length_);
+    return order < 0 || (order == 0 && left < right);
+  }
+
+ private:
+  std::size_t length_ = 0;
+  std::string values_;
+};
 
 }  // namespace
 
@@ -74,20 +98,38 @@ bool KeyOrder::Follow(DataFile& data) {
 }
 
 void KeyOrder::Sort(const RecordTable& table, Generation generation) {
-  const std::size_t count = table.numbers.size();
-  std::size_t length = 0;
-  for (const KeyPart& part : parts_) length += part.size;
-  std::string values;
-  values.reserve(count * length);
-  for (std::size_t i = 0; i < count; ++i) AppendKeyValue(parts_, table.Record(i), values);
-
-  std::vector<std::uint32_t> sorted(count);
+  std::vector<std::uint32_t> sorted(table.numbers.size());
   std::iota(sorted.begin(), sorted.end(), 0);
-  std::ranges::stable_sort(sorted, [&](std::size_t left, std::size_t right) {
-    return std::memcmp(&values[left * length], &values[right * length], length) < 0;
-  });
+  std::ranges::sort(sorted, Values(parts_, table));
+  Take(table, sorted, generation);
+}
 
+void KeyOrder::Resort(const RecordTable& table, const std::vector<std::uint32_t>& moved,
+                      Generation generation) {
+  std::vector<bool> is_moved(table.numbers.size());
+  for (const std::uint32_t index : moved) is_moved[index] = true;
+  std::vector<std::uint32_t> kept;
+  kept.reserve(table.numbers.size() - moved.size());
+  for (const RecordNumber number : numbers()) {
+    const auto found = std::ranges::lower_bound(table.numbers, number);
+    if (found == table.numbers.end() || *found != number) continue;
+    const auto index = static_cast<std::uint32_t>(found - table.numbers.begin());
+    if (!is_moved[index]) kept.push_back(index);
+  }
+  if (kept.size() + moved.size() != table.numbers.size()) return Sort(table, generation);
+
+  const Values values(parts_, table);
+  std::vector<std::uint32_t> sorted = moved;
+  std::ranges::sort(sorted, values);
+  std::vector<std::uint32_t> merged(table.numbers.size());
+  std::ranges::merge(kept, sorted, merged.begin(), values);
+  Take(table, merged, generation);
+}
+
+void KeyOrder::Take(const RecordTable& table, const std::vector<std::uint32_t>& sorted,
+                    Generation generation) {
   order_ = {.generation = generation};
+  order_.numbers.reserve(sorted.size() + table.damaged.size());
   for (const std::uint32_t index : sorted) order_.numbers.push_back(table.numbers[index]);
   for (const RecordNumber number : table.damaged) order_.numbers.push_back(number);
 }

@@ -47,11 +47,19 @@ class KeyOrder {
   /// Brings the order up to date if it is only a few changes behind; else it must be sorted.
   bool Follow(DataFile& data);
   void Sort(const RecordTable& table, Generation generation);
+  /// As `Sort`, for an order that was up to date before the records at these indexes of `table`,
+  /// ascending, took new values. The others keep their places among each other, so only these
+  /// are sorted.
+  void Resort(const RecordTable& table, const std::vector<std::uint32_t>& moved,
+              Generation generation);
   /// The order is known to hold for that generation too.
   void Restamp(Generation generation) { order_.generation = generation; }
 
  private:
   std::optional<KeyPlace> PlaceOf(DataFile& data, RecordNumber number) const;
+  /// Indexes of the table, in the order that they are to have.
+  void Take(const RecordTable& table, const std::vector<std::uint32_t>& sorted,
+            Generation generation);
 
   std::filesystem::path data_file_;
   KeyNumber key_;

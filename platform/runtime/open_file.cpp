@@ -93,31 +93,34 @@ void OpenFile::Delete(RecordNumber number) {
 void OpenFile::ReviseAll(const std::function<void(std::span<std::uint8_t>)>& revise) {
   RecordTable table;
   std::size_t changes = 0;
-  std::vector<bool> disturbed(keys_.size());
+  std::vector<std::vector<std::uint32_t>> moved(keys_.size());  // For each key, by table index.
   data_.Writing([&] {
     CatchUp(keys_, data_);
-    table = data_.ReadAll();
+    table = data_.ReadAll(true);
     if (!table.damaged.empty()) throw Failure(Error::DamagedRecord);
+    std::vector<std::uint32_t> revised;
     pc::Bytes before;
     for (std::size_t i = 0; i < table.numbers.size(); ++i) {
       const std::span<std::uint8_t> record = table.Record(i);
       before.assign(record.begin(), record.end());
       revise(record);
       if (std::ranges::equal(before, record)) continue;
-      data_.Rewrite(table.numbers[i], record);
-      ++changes;
+      const auto index = static_cast<std::uint32_t>(i);
+      revised.push_back(index);
       for (std::size_t k = 0; k < keys_.size(); ++k) {
-        if (!SameKeyValue(keys_[k].parts(), before, record)) disturbed[k] = true;
+        if (!SameKeyValue(keys_[k].parts(), before, record)) moved[k].push_back(index);
       }
     }
+    data_.Rewrite(table, revised);
+    changes = revised.size();
   });
 
   // The keys could catch up by themselves, but would have to read every record again.
   for (std::size_t k = 0; k < keys_.size(); ++k) {
-    if (!disturbed[k]) {
+    if (moved[k].empty()) {
       keys_[k].Restamp(data_.generation());
     } else if (!KeyOrder::AreFew(changes, data_)) {
-      keys_[k].Sort(table, data_.generation());
+      keys_[k].Resort(table, moved[k], data_.generation());
     }
   }
 }

@@ -82,6 +82,29 @@ TEST(Engine, Monthly) {
               {{On(4, 1), "", On(5, 1)}, {On(4, 30), "Y", On(5, 1)}});
 }
 
+TEST(Engine, ADayThatTheMonthLacksIsDueWhereItRollsTo) {
+  const Event on_the_31st = OfKind(Kind::Monthly, {.DAY = 31});
+  EXPECT_EQ(
+      AfterPasses(on_the_31st,
+                  {{On(4, 30), "", On(5, 1)}, {On(5, 1), "Y", On(5, 1)}, {On(5, 2), "", On(5, 31)}})
+          .MONTH,
+      4);
+  const Event warned = OfKind(Kind::Monthly, {.DAY = 30, .W = 1});
+  AfterPasses(warned, {{On(3, 1), "Y", On(3, 2)}, {On(3, 2), "Y", On(3, 2)}});
+  AfterPasses(Acknowledged(AfterPasses(warned, {{On(3, 1), "Y", On(3, 2)}})),
+              {{On(3, 2), "Q", On(3, 2)}, {On(3, 3), "", On(3, 30)}});
+
+  const DayNumber july_4th = On(7, 4, 2027);  // Where June 2027 puts its fifth Sunday.
+  const Event fifth_sunday = OfKind(Kind::SubWeekly, {.DAY = 5, .DAYNO = 0, .W = 5});
+  AfterPasses(fifth_sunday, {{On(6, 29, 2027), "Y", july_4th},
+                             {On(7, 1, 2027), "Y", july_4th},
+                             {july_4th, "Y", july_4th},
+                             {On(7, 5, 2027), "", On(8, 1, 2027)}});
+  // December 2026 has four Fridays, and January 2027 begins with one.
+  AfterPasses(OfKind(Kind::SubWeekly, {.DAY = 5, .DAYNO = 5}),
+              {{On(1, 1, 2027), "Y", On(1, 1, 2027)}, {On(1, 2, 2027), "", On(1, 29, 2027)}});
+}
+
 TEST(Engine, Weekly) {
   AfterPasses(OfKind(Kind::Weekly, {.DAYNO = 5, .W = 3}),
               {{On(3, 5), "", On(3, 5)}, {On(3, 6), "Y", On(3, 6)}, {On(3, 7), "", On(3, 7)}});
@@ -101,7 +124,8 @@ TEST(Engine, SubWeekly) {
                               {On(3, 31), "Y", On(4, 12)},
                               {On(12, 30), "Y", On(1, 10, 2027)}});
   AfterPasses(Acknowledged(second_sunday), {{On(3, 31), "Q", On(4, 12)}});
-  AfterPasses(OfKind(Kind::SubWeekly, {.DAY = 5, .DAYNO = 5}), {{On(3, 1), "", On(4, 3)}});
+  // February's fifth Friday is in March.
+  AfterPasses(OfKind(Kind::SubWeekly, {.DAY = 5, .DAYNO = 5}), {{On(3, 1), "", On(3, 6)}});
 }
 
 TEST(Engine, Incremental) {

@@ -144,6 +144,14 @@ TEST_F(Reports, TheRangeIncludesBothItsEndsAndAnEmptyOneStillGivesAPage) {
   EXPECT_THAT(Saved(), HasSubstr("Frequency:" + Blanks(13) + "\n"));
 }
 
+TEST_F(Reports, ADayThatTheMonthLacksIsShownWhereItFalls) {
+  Event leap_day = EventOf(Kind::Annual, "Leap day", DATE(2, 29, 2000));
+  leap_day.ORIGINDATE = leap_day.EVENTDATE;
+  Given({leap_day});
+  Open(DATEPRIN);
+  EXPECT_THAT(Saved(), HasSubstr(Left("Leap day", 53) + Left("3/1", 7) + "02/29/00"));
+}
+
 TEST_F(Reports, AFileNameIsOnlyAName) {
   pc.folder.Write("x", "kept");
   Open(DATEPRIN);

@@ -123,6 +123,24 @@ TEST_F(Review, RefreshReadsAgainWithoutTheEngine) {
   EXPECT_THAT(Listed(), ElementsAre("Ferns", "Marked elsewhere"));
 }
 
+TEST_F(Review, ADayThatTheMonthLacksIsShownAndDueWhereItRollsTo) {
+  Event rent = EventOf(Kind::Monthly, "Rent");
+  rent.DAY = 31;
+  rent.W = 3;
+  Event choir = EventOf(Kind::SubWeekly, "Choir");  // July 2026 begins on a Wednesday.
+  choir.DAY = 5;
+  choir.DAYNO = 3;
+  choir.W = 3;
+  Given({rent, choir});
+  for (const runtime::DayNumber day : {DATE(6, 29, 2026), DATE(7, 1, 2026)}) {
+    SCOPED_TRACE(runtime::LongDate(day));
+    OpenDay(day);
+    const std::string mark = day == DATE(7, 1, 2026) ? "*" : " ";
+    EXPECT_THAT(pc.Row(7), HasSubstr(mark + " " + runtime::Left("Choir", 53) + "7/1 "));
+    EXPECT_THAT(pc.Row(8), HasSubstr(mark + " " + runtime::Left("Rent", 53) + "7/1 "));
+  }
+}
+
 TEST_F(Review, ALookAtALaterDayLeavesNoWarningBehind) {
   Given({Warned("Regatta", 60), Warned("Dentist", 0)});
   OpenDay(Today() + 59);

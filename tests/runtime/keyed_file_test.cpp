@@ -1,7 +1,10 @@
 // Reading and writing a keyed file, alone and beside another station.
+#include <fmt/core.h>
+
 #include <random>
 
 #include "platform/pc/machine.h"
+#include "platform/runtime/database.h"
 #include "tests/runtime/child_process.h"
 #include "tests/runtime/note_file.h"
 
@@ -60,6 +63,35 @@ TEST_F(KeyedFiles, SkipAndTheEnds) {
   EXPECT_EQ(file.Pointer(), 3);
   file.Skip(5);
   EXPECT_THAT(here.Rest(Direction::Backward), ElementsAre("c", "b", "a"));
+}
+
+TEST_F(KeyedFiles, ALongPassKeepsEveryRecordInEveryOrder) {
+  constexpr int kCount = 5000;
+  std::vector<Note> notes;
+  notes.reserve(kCount);
+  for (int i = 0; i < kCount; ++i) notes.push_back({fmt::format("{:04}", i), i % 7, i % 3});
+  Given(notes);
+  ASSERT_EQ(file.Open(), Error::None);
+  // Most ranks change, so that the order is made anew, and ties are kept by number.
+  const auto moved = [](Note old) { return Note{old.name, (old.rank + 4) % 9, old.count}; };
+  ASSERT_EQ(file.Stream(moved), Error::None);
+  file.Close();
+  Database(folder / "NOTES.dat", Database::Access::ReadWrite)
+      .Script("UPDATE records SET sealed = x'00' WHERE number = 2500");
+  ASSERT_EQ(file.Open(), Error::None);
+  ASSERT_EQ(file.Build(), Error::None);
+
+  std::vector<std::pair<std::pair<int, int>, std::string>> expected;
+  expected.reserve(kCount);
+  for (int i = 0; i < kCount; ++i) {
+    if (i != 2500 - 1) expected.push_back({{(i % 7 + 4) % 9, i % 3}, fmt::format("{:04}", i)});
+  }
+  std::ranges::stable_sort(expected, {}, [](const auto& entry) { return entry.first; });
+  std::vector<std::string> names;
+  names.reserve(expected.size() + 1);
+  for (const auto& entry : expected) names.push_back(entry.second);
+  names.emplace_back("A RECORD IS DAMAGED");
+  EXPECT_EQ(here.Names(kByRankAndCount), names);
 }
 
 /// Two stations at random work, and what their file must hold.
