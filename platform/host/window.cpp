@@ -8,6 +8,7 @@
 
 #include "platform/host/real_host.h"
 #include "platform/host/window_keys.h"
+#include "platform/host/x_errors.h"
 
 namespace host {
 namespace {
@@ -28,6 +29,7 @@ void ConnectToDisplay() {
   const bool wayland = IsSet("WAYLAND_DISPLAY");
   if (!x11 && !wayland) throw Unavailable("no display");
   const char* drivers = !wayland ? "x11" : (x11 ? "x11,wayland" : "wayland");
+  if (x11) ForgiveEventsToGoneWindows();
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
