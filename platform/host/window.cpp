@@ -36,7 +36,9 @@ void ConnectToDisplay() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // A colour map of its own would show false colours until a window manager installs it.
   SDL_setenv("SDL_VIDEO_X11_NODIRECTCOLOR", "1", 0);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Unavailable("no display");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw Unavailable(std::string("no display (") + SDL_GetError() + ")");
+  }
   // Starting OpenGL takes longer than all the rest, and X11 can do without.
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
