@@ -106,8 +106,9 @@ Settings Settings::From(const Environment& environment) {
                                   {"mono", Adapter::Mono}}),
       .mouse = Choice<bool>(environment, "PC_MOUSE", {{"0", false}, {"1", true}}).value_or(true),
       .seed = Seed(environment),
-      .shipped = Folder(environment, "PC_DATA", Made::Already,
-                        environment.executable.parent_path().parent_path() / "share/triptych"),
+      .shipped =
+          Folder(environment, "PC_DATA", Made::Already,
+                 environment.executable.parent_path().parent_path() / "share/triptych-shipped"),
       .drive_c = Folder(environment, "PC_DRIVE_C", Made::Later, environment.DataFolder() / "c"),
   };
 }
