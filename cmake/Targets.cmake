@@ -1,6 +1,8 @@
 # The kinds of thing that the build makes. Each folder's CMakeLists.txt names its own.
 
-set(SHIPPED_DIR ${PROJECT_BINARY_DIR}/share/triptych)
+# The programs look for their files here from bin/. It is not share/triptych, the user's own folder
+# under ~/.local/share, so that an install into ~/.local keeps the two apart.
+set(SHIPPED_DIR ${PROJECT_BINARY_DIR}/share/triptych-shipped)
 set(GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 file(MAKE_DIRECTORY ${SHIPPED_DIR} ${GENERATED_DIR})
 install(DIRECTORY ${SHIPPED_DIR} DESTINATION share)

@@ -5,7 +5,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # install_packages LIST...: installs what is missing of the packages in these files of cmake/.
 install_packages() {
-  local wanted installed missing sudo=()
+  local wanted installed missing log sudo=()
   command -v dpkg-query >/dev/null || return 0 # Not Debian: the user provides them.
   mapfile -t wanted < <(cd "$root/cmake" && grep -hv '^#' "$@")
   installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' "${wanted[@]}" 2>/dev/null |
@@ -18,9 +18,38 @@ install_packages() {
     command -v sudo >/dev/null || { echo "There is no sudo: install them as root." >&2; exit 1; }
     sudo=(sudo)
   fi
-  "${sudo[@]}" apt-get update -qq >&2 || true # One source out of reach need not stop us.
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+  log=$(mktemp)
+  echo "Updating the package lists..." >&2
+  "${sudo[@]}" apt-get update -q >"$log" 2>&1 || true # One source out of reach need not stop us.
+  if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
+    --no-install-recommends -o APT::Status-Fd=1 "${missing[@]}" 2>&1 | show_progress "$log"; then
+    echo "Installing them failed. The end of what apt-get said:" >&2
+    tail -n 25 "$log" >&2
+    rm -f "$log"
+    exit 1
+  fi
+  rm -f "$log"
+}
+
+# show_progress LOG: turns apt-get's status lines into a short line of progress, and keeps the rest
+# of what it says in LOG.
+show_progress() {
+  local line kind percent step shown=
+  while IFS= read -r line; do
+    IFS=: read -r kind _ percent _ <<<"$line"
+    case $kind in
+      dlstatus) step=Downloading ;;
+      pmstatus) step="Setting up" ;;
+      *) echo "$line" >>"$1" && continue ;;
+    esac
+    if [[ -t 2 ]]; then
+      printf '\r%s: %s%%\033[K' "$step" "${percent%%.*}" >&2
+    elif [[ $step != "$shown" ]]; then
+      echo "$step..." >&2 # Where the line cannot be redrawn, each step is named once.
+    fi
+    shown=$step
+  done
+  if [[ -t 2 && -n $shown ]]; then echo >&2; fi
 }
 
 # configure FOLDER OPTION...: prepares a build folder, and says nothing unless that fails.

@@ -36,9 +36,10 @@ bool ReadSoundConfig(pc::Machine& machine) {
   const pc::Files& files = machine.files;
   if (files.CanRead(kConfigFile)) return SaysOn(files.ReadText(kConfigFile));
 
-  // They may be there already; any other failure shows when the file is written.
-  files.MakeDirectory(kMakerDirectory);
-  files.MakeDirectory(kGameDirectory);
+  for (const std::string_view folder : {kMakerDirectory, kGameDirectory}) {
+    const std::error_code error = files.MakeDirectory(folder);
+    if (error && error != std::errc::file_exists) throw pc::FileError::FolderNotMade(folder, error);
+  }
   const bool on = AskForSound(machine);
   files.Replace(kConfigFile, on ? "sound=\r\non\r\ndma=\r\n7\r\n" : "sound=\r\noff\r\n");
   return on;

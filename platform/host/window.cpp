@@ -8,6 +8,7 @@
 
 #include "platform/host/real_host.h"
 #include "platform/host/window_keys.h"
+#include "platform/host/x_errors.h"
 
 namespace host {
 namespace {
@@ -28,13 +29,16 @@ void ConnectToDisplay() {
   const bool wayland = IsSet("WAYLAND_DISPLAY");
   if (!x11 && !wayland) throw Unavailable("no display");
   const char* drivers = !wayland ? "x11" : (x11 ? "x11,wayland" : "wayland");
+  if (x11) ForgiveEventsToGoneWindows();
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // A colour map of its own would show false colours until a window manager installs it.
   SDL_setenv("SDL_VIDEO_X11_NODIRECTCOLOR", "1", 0);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Unavailable("no display");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw Unavailable(std::string("no display (") + SDL_GetError() + ")");
+  }
   // Starting OpenGL takes longer than all the rest, and X11 can do without.
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -47,14 +47,19 @@ std::optional<std::uint64_t> Seed(const Environment& environment) {
   return seed;
 }
 
-/// A folder need not exist yet, but nothing else may stand in its place.
-fs::path Folder(const Environment& environment, const std::string& variable,
+enum class Made { Already, Later };
+
+/// A folder that is made later need not exist yet, but nothing else may stand in its place.
+fs::path Folder(const Environment& environment, const std::string& variable, Made made,
                 const fs::path& otherwise) {
   const std::string given = environment.Get(variable);
   if (given.empty()) return otherwise;
   fs::path folder = environment.directory / given;
   std::error_code ignored;
   const fs::file_status status = fs::status(folder, ignored);
+  if (made == Made::Already && !fs::is_directory(status)) {
+    throw BadSetting(variable, "a folder that exists");
+  }
   if (fs::exists(status) && !fs::is_directory(status)) throw BadSetting(variable, "a folder");
   return folder;
 }
@@ -101,9 +106,10 @@ Settings Settings::From(const Environment& environment) {
                                   {"mono", Adapter::Mono}}),
       .mouse = Choice<bool>(environment, "PC_MOUSE", {{"0", false}, {"1", true}}).value_or(true),
       .seed = Seed(environment),
-      .shipped = Folder(environment, "PC_DATA",
-                        environment.executable.parent_path().parent_path() / "share/triptych"),
-      .drive_c = Folder(environment, "PC_DRIVE_C", environment.DataFolder() / "c"),
+      .shipped =
+          Folder(environment, "PC_DATA", Made::Already,
+                 environment.executable.parent_path().parent_path() / "share/triptych-shipped"),
+      .drive_c = Folder(environment, "PC_DRIVE_C", Made::Later, environment.DataFolder() / "c"),
   };
 }
 

@@ -57,6 +57,10 @@ FileError::FileError(std::string_view name, std::error_code code)
 FileError::FileError(std::string_view name, std::string_view reason)
     : std::runtime_error(std::string(name) + ": " + std::string(reason)) {}
 
+FileError FileError::FolderNotMade(std::string_view folder, std::error_code code) {
+  return {"Cannot make the folder " + std::string(folder), code};
+}
+
 Files::Files(fs::path current, fs::path shipped, fs::path drive_c)
     : current_(std::move(current)), shipped_(std::move(shipped)), drive_c_(std::move(drive_c)) {}
 
@@ -92,8 +96,11 @@ std::string Files::ReadText(std::string_view name) const {
 }
 
 void Files::Replace(std::string_view name, std::span<const std::uint8_t> bytes) const {
-  std::error_code ignored;
-  if (IsOnDriveC(name)) fs::create_directories(drive_c_, ignored);
+  if (IsOnDriveC(name)) {
+    if (const std::error_code error = MakeDriveC()) {
+      throw FileError::FolderNotMade(drive_c_.string(), error);
+    }
+  }
   ReplaceFile(PathOf(name), bytes);
 }
 
@@ -103,10 +110,16 @@ void Files::Replace(std::string_view name, std::string_view text) const {
 
 std::error_code Files::MakeDirectory(std::string_view name) const {
   std::error_code error;
-  if (IsOnDriveC(name)) fs::create_directories(drive_c_, error);
+  if (IsOnDriveC(name)) error = MakeDriveC();
   if (!error && mkdir(PathOf(name).c_str(), ACCESSPERMS) != 0) {
     error = {errno, std::generic_category()};
   }
+  return error;
+}
+
+std::error_code Files::MakeDriveC() const {
+  std::error_code error;
+  fs::create_directories(drive_c_, error);
   return error;
 }
 

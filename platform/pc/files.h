@@ -21,6 +21,8 @@ class FileError : public std::runtime_error {
   FileError(std::string_view name, std::error_code code);
   /// For a file that was read but does not hold what it must.
   FileError(std::string_view name, std::string_view reason);
+  /// For a folder that could not be made.
+  static FileError FolderNotMade(std::string_view folder, std::error_code code);
 
   /// The host's reason, if the host gave one.
   std::error_code code() const { return code_; }
@@ -58,6 +60,9 @@ class Files {
   std::error_code MakeDirectory(std::string_view name) const;
 
  private:
+  /// Drive C: is made when something is first written there.
+  std::error_code MakeDriveC() const;
+
   std::filesystem::path current_;
   std::filesystem::path shipped_;
   std::filesystem::path drive_c_;

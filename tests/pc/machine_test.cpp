@@ -119,6 +119,8 @@ TEST_F(Pc, ASettingThatIsNotUnderstoodIsNamedWithWhatItTakes) {
       {"PC_MOUSE", "no", "0 or 1"},
       {"PC_SEED", "12x", "a whole number from 0 up"},
       {"PC_DRIVE_C", "file", "a folder"},
+      {"PC_DATA", "file", "a folder that exists"},
+      {"PC_DATA", "nowhere", "a folder that exists"},
   };
   for (const auto& [variable, value, takes] : cases) {
     Environment environment = pc.environment;
@@ -148,6 +150,16 @@ TEST_F(Pc, DriveCIsAFolderThatNoNameLeaves) {
   EXPECT_FALSE(files.MakeDirectory("c:\\games"));
   files.Replace("C:\\..\\..\\games\\top", "2");
   EXPECT_EQ(pc.home.Read(".local/share/triptych/c/games/top"), "2");
+}
+
+TEST_F(Pc, ADriveCThatCannotBeMadeIsNamedAtTheFirstWrite) {
+  pc.folder.Write("file", "");
+  pc.environment.variables["PC_DRIVE_C"] = "file/c";
+  const Files& files = pc.machine().files;
+  EXPECT_THAT([&] { files.Replace("c:\\top", "1"); },
+              testing::ThrowsMessage<FileError>("Cannot make the folder " +
+                                                (pc.folder / "file/c").string() +
+                                                ": Not a directory"));
 }
 
 }  // namespace

@@ -96,6 +96,13 @@ TEST_F(GameFiles, WithoutAConfigurationTheAnswerToTheQuestionIsKept) {
   EXPECT_EQ(files.ReadText(kConfigFile), "sound=\r\noff\r\n");
 }
 
+TEST_F(GameFiles, AFolderThatCannotBeMadeIsNamed) {
+  files.Replace(kMakerDirectory, "");
+  EXPECT_THAT([&] { ReadSoundConfig(pc.machine()); },
+              testing::ThrowsMessage<pc::FileError>(
+                  R"(Cannot make the folder c:\pelmotra\holmfeld: Not a directory)"));
+}
+
 TEST_F(GameFiles, EveryCellHasAnImageOfItsOwnInItsSize) {
   EXPECT_EQ(files.Read(kImageFile).size(), 81974);
   const Images images = LoadImages(files);

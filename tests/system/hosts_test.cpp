@@ -8,15 +8,17 @@ namespace {
 
 TEST(Starting, WhatIsMissingOrWrongIsSaidInOneLine) {
   const TemporaryFolder folder;
+  // The reason that SDL gives for a display that it cannot open is its own.
   const std::array<std::string, 3> cases[] = {
       {"tocsinkp", "", "tocsinkp: cannot start: there is no display and no terminal"},
-      {"laurel", "DISPLAY=:59999", "laurel: cannot start: there is no display"},
+      {"laurel", "DISPLAY=:59999", "laurel: cannot start: there is no display \\([^()]+\\)"},
       {"laurel", "PC_DISPLAY=terminal", "laurel: PC_DISPLAY takes only window for this program"},
       {"tocsinkp", "PC_ADAPTER=xga", "tocsinkp: PC_ADAPTER takes vga, ega, cga or mono"},
+      {"holmfeld", "PC_DATA=nowhere", "holmfeld: PC_DATA takes a folder that exists"},
   };
   for (const auto& [program, settings, line] : cases) {
-    EXPECT_EQ(Output(ProgramCommand(program, folder, settings) + " </dev/null 2>&1; echo $?"),
-              line + "\n1\n");
+    EXPECT_THAT(Output(ProgramCommand(program, folder, settings) + " </dev/null 2>&1; echo $?"),
+                testing::MatchesRegex(line + "\n1\n"));
   }
 }
 
