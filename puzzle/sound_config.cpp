@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "puzzle/file_names.h"
 #include "puzzle/keys.h"
@@ -37,8 +38,8 @@ bool ReadSoundConfig(pc::Machine& machine) {
   if (files.CanRead(kConfigFile)) return SaysOn(files.ReadText(kConfigFile));
 
   // They may be there already; any other failure shows when the file is written.
-  files.MakeDirectory(kMakerDirectory);
-  files.MakeDirectory(kGameDirectory);
+  std::ignore = files.MakeDirectory(kMakerDirectory);
+  std::ignore = files.MakeDirectory(kGameDirectory);
   const bool on = AskForSound(machine);
   files.Replace(kConfigFile, on ? "sound=\r\non\r\ndma=\r\n7\r\n" : "sound=\r\noff\r\n");
   return on;

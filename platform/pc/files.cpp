@@ -69,9 +69,9 @@ fs::path Files::PathOf(std::string_view name) const {
 std::optional<fs::path> Files::Find(std::string_view name) const {
   if (name.empty()) return std::nullopt;
   std::error_code ignored;
-  const fs::path own = PathOf(name);
+  fs::path own = PathOf(name);
   if (fs::status(own, ignored).type() != fs::file_type::not_found) return own;
-  const fs::path shipped = shipped_ / HostName(name);
+  fs::path shipped = shipped_ / HostName(name);
   if (!IsOnDriveC(name) && fs::exists(shipped, ignored)) return shipped;
   return std::nullopt;
 }
