@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "puzzle/file_names.h"
 #include "puzzle/keys.h"

@@ -73,9 +73,9 @@ fs::path Files::PathOf(std::string_view name) const {
 std::optional<fs::path> Files::Find(std::string_view name) const {
   if (name.empty()) return std::nullopt;
   std::error_code ignored;
-  const fs::path own = PathOf(name);
+  fs::path own = PathOf(name);
   if (fs::status(own, ignored).type() != fs::file_type::not_found) return own;
-  const fs::path shipped = shipped_ / HostName(name);
+  fs::path shipped = shipped_ / HostName(name);
   if (!IsOnDriveC(name) && fs::exists(shipped, ignored)) return shipped;
   return std::nullopt;
 }
@@ -95,17 +95,17 @@ std::string Files::ReadText(std::string_view name) const {
   return {bytes.begin(), bytes.end()};
 }
 
-void Files::Replace(std::string_view name, std::span<const std::uint8_t> bytes) const {
+void Files::Replace(std::string_view name, std::span<const std::uint8_t> bytes, Link link) const {
   if (IsOnDriveC(name)) {
     if (const std::error_code error = MakeDriveC()) {
       throw FileError::FolderNotMade(drive_c_.string(), error);
     }
   }
-  ReplaceFile(PathOf(name), bytes);
+  ReplaceFile(PathOf(name), bytes, link);
 }
 
-void Files::Replace(std::string_view name, std::string_view text) const {
-  Replace(name, Bytes(text.begin(), text.end()));
+void Files::Replace(std::string_view name, std::string_view text, Link link) const {
+  Replace(name, Bytes(text.begin(), text.end()), link);
 }
 
 std::error_code Files::MakeDirectory(std::string_view name) const {
@@ -140,16 +140,16 @@ Bytes ReadFile(const fs::path& path) {
   return bytes;
 }
 
-void ReplaceFile(const fs::path& path, std::span<const std::uint8_t> bytes,
+void ReplaceFile(const fs::path& path, std::span<const std::uint8_t> bytes, Link link,
                  std::optional<fs::perms> permissions) {
   std::error_code missing;
-  fs::path target = fs::canonical(path, missing);  // A link stays a link.
+  fs::path target = link == Link::Follow ? fs::canonical(path, missing) : path;
+  if (missing) target = path;
+  // A link that is replaced passes on nothing of itself, nor of the file that it leads to.
+  struct stat old = {};
   mode_t mode = kAnyoneMayWrite;
-  if (missing) {
-    target = path;
-  } else {
-    struct stat old {};
-    Check(stat(target.c_str(), &old) == 0 && access(target.c_str(), W_OK) == 0, path);
+  if (!missing && lstat(target.c_str(), &old) == 0 && !S_ISLNK(old.st_mode)) {
+    Check(access(target.c_str(), W_OK) == 0, path);
     if (!S_ISREG(old.st_mode)) throw FileError(path.filename().string(), "Not a file");
     mode = old.st_mode & ACCESSPERMS;
   }

@@ -15,6 +15,15 @@ namespace pc {
 
 using Bytes = std::vector<std::uint8_t>;
 
+/// What `ReplaceFile` does where the name is a symbolic link.
+enum class Link {
+  /// Replaces the file that it leads to: a user may link a settings or score file on purpose.
+  Follow,
+  /// Replaces the link itself. A file that a program makes for itself beside its data is never
+  /// written through a link, since anyone who may write to a shared folder could plant one there.
+  Replace,
+};
+
 /// A failed file operation. `what()` names the file and the reason.
 class FileError : public std::runtime_error {
  public:
@@ -53,8 +62,9 @@ class Files {
   std::string ReadText(std::string_view name) const;
 
   /// Writes a whole file as `ReplaceFile` does. Throws `FileError`.
-  void Replace(std::string_view name, std::span<const std::uint8_t> bytes) const;
-  void Replace(std::string_view name, std::string_view text) const;
+  void Replace(std::string_view name, std::span<const std::uint8_t> bytes,
+               Link link = Link::Follow) const;
+  void Replace(std::string_view name, std::string_view text, Link link = Link::Follow) const;
 
   /// Makes one directory in an existing one. Drive C: itself always exists.
   std::error_code MakeDirectory(std::string_view name) const;
@@ -74,7 +84,7 @@ Bytes ReadFile(const std::filesystem::path& path);
 /// Writes a new file, flushes it to the disk and renames it over the old one, so that a failure or
 /// a kill leaves the old file whole. It has `permissions` less the user's mask, or by default those
 /// of the old file. Throws `FileError`.
-void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, Link link,
                  std::optional<std::filesystem::perms> permissions = std::nullopt);
 
 /// Makes a file's new name outlast a power cut, on the file systems that can.

@@ -40,7 +40,7 @@ Error ErrorFor(int result, int extended, int host_reason) {
 /// SQLite's own handle: closing a second one would drop this process's locks on the file.
 sqlite3_file* FileOf(sqlite3* connection) {
   sqlite3_file* file = nullptr;
-  sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, &file);
+  sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, static_cast<void*>(&file));
   return file;
 }
 

@@ -48,7 +48,7 @@ void KeyFile::Write(const fs::path& data_file, KeyNumber key) const {
   append(std::bit_cast<HeaderBytes>(Header{.key = key, .generation = generation}));
   append(PackNumbers(numbers));
   append(ChecksumOf(bytes));
-  pc::ReplaceFile(PathOf(data_file, key), bytes);
+  pc::ReplaceFile(PathOf(data_file, key), bytes, pc::Link::Replace);
 }
 
 }  // namespace runtime

@@ -35,7 +35,7 @@ bool IsMissing(const fs::path& path) {
 void CreateUnlessPresent(const fs::path& path, std::span<const std::uint8_t> bytes,
                          std::optional<fs::perms> permissions) {
   const fs::path draft = path.string() + "." + std::to_string(gettid()) + ".first";
-  pc::ReplaceFile(draft, bytes, permissions);
+  pc::ReplaceFile(draft, bytes, pc::Link::Replace, permissions);
   const bool named = NameUnlessTaken(draft, path);
   const std::error_code reason(errno, std::generic_category());
   unlink(draft.c_str());

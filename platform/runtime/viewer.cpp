@@ -28,8 +28,8 @@ class Lines {
   /// The start of the line `count` further on, or back if negative, stopping at the file's ends.
   Offset Moved(Offset start, int count) {
     for (; count > 0 && start < size_; --count) {
-      while (start < size_ && At(start++) != '\n') {
-      }
+      while (start < size_ && At(start) != '\n') ++start;
+      start = std::min(start + 1, size_);
     }
     for (; count < 0 && start > 0; ++count) {
       for (--start; start > 0 && At(start - 1) != '\n';) --start;

@@ -19,7 +19,7 @@ std::optional<fs::path> FindSpooler(const pc::Environment& environment) {
   std::istringstream folders(environment.Get("PATH"));
   for (std::string folder; std::getline(folders, folder, ':');) {
     for (const char* name : {"lp", "lpr"}) {
-      const fs::path program = fs::path(folder) / name;
+      fs::path program = fs::path(folder) / name;
       if (program.is_absolute() && access(program.c_str(), X_OK) == 0) return program;
     }
   }

@@ -114,7 +114,7 @@ void AISET(const pc::Files& files, std::string_view stem, std::string_view label
     std::string text;
     if (files.Find(name)) {
       text = files.ReadText(name);
-      files.Replace(backup, text);
+      files.Replace(backup, text, pc::Link::Replace);
     } else if (files.CanRead(backup)) {
       text = files.ReadText(backup);
     }

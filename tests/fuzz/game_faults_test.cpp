@@ -19,8 +19,8 @@ TEST(Faults, ScoreFile) {
   support::Desktop desktop;
   const pc::Files files({}, {}, desktop.folder.path());
   const std::string drive_c = "PC_DRIVE_C='" + desktop.folder.path().string() + "' ";
-  files.MakeDirectory(puzzle::kMakerDirectory);
-  files.MakeDirectory(puzzle::kGameDirectory);
+  ASSERT_FALSE(files.MakeDirectory(puzzle::kMakerDirectory));
+  ASSERT_FALSE(files.MakeDirectory(puzzle::kGameDirectory));
   files.Replace(puzzle::kConfigFile, "sound=\r\noff\r\n");
   // Any game at all earns the second place.
   puzzle::ScoreTables old;

@@ -133,8 +133,8 @@ class HolmfeldFiles : public Reader {
 };
 
 TEST_F(HolmfeldFiles, Scores) {
-  files.MakeDirectory(puzzle::kMakerDirectory);
-  files.MakeDirectory(puzzle::kGameDirectory);
+  ASSERT_FALSE(files.MakeDirectory(puzzle::kMakerDirectory));
+  ASSERT_FALSE(files.MakeDirectory(puzzle::kGameDirectory));
   puzzle::ScoreTables played;
   for (puzzle::ScoreTable& table : played) table.Insert(1, {"Ada Kin", 3, 1200});
   WriteScoreTables(files, played);

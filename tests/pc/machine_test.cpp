@@ -144,6 +144,23 @@ TEST_F(Pc, FilesAreReadFromHereThenFromTheShippedOnesAndWrittenOnlyHere) {
               testing::ThrowsMessage<FileError>("b.ini: No such file or directory"));
 }
 
+TEST_F(Pc, AFileIsWrittenThroughALinkOnlyWhereTheUserMayHaveMadeIt) {
+  namespace fs = std::filesystem;
+  const support::TemporaryFolder elsewhere;
+  const Files& files = pc.machine().files;
+  for (const Link link : {Link::Follow, Link::Replace}) {
+    elsewhere.Write("theirs", "theirs");
+    fs::remove(files.PathOf("linked"));
+    fs::create_symlink(elsewhere / "theirs", files.PathOf("linked"));
+
+    files.Replace("linked", "mine", link);
+    const bool followed = link == Link::Follow;
+    EXPECT_EQ(elsewhere.Read("theirs"), followed ? "mine" : "theirs");
+    EXPECT_EQ(fs::is_symlink(files.PathOf("linked")), followed);
+    EXPECT_EQ(files.ReadText("linked"), "mine");
+  }
+}
+
 TEST_F(Pc, DriveCIsAFolderThatNoNameLeaves) {
   const Files& files = pc.machine().files;
   EXPECT_THROW(files.Replace("c:\\games\\top", "1"), FileError);

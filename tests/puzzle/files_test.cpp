@@ -19,8 +19,8 @@ using namespace std::string_literals;
 class GameFiles : public testing::Test {
  protected:
   void MakeDirectories() {
-    files.MakeDirectory(kMakerDirectory);
-    files.MakeDirectory(kGameDirectory);
+    ASSERT_FALSE(files.MakeDirectory(kMakerDirectory));
+    ASSERT_FALSE(files.MakeDirectory(kGameDirectory));
   }
 
   support::TestPc pc;

@@ -94,6 +94,20 @@ TEST_F(Utilities, AisetNeverLosesTheCurrentLinesToAnOlderBackup) {
             "kept\r\nL_ABC         equate( '7' )\r\nL_XY          equate( '12' )\r\n");
 }
 
+TEST_F(Utilities, AisetFollowsALinkedSettingsFileButNoLinkAtItsBackup) {
+  namespace fs = std::filesystem;
+  const pc::Files& files = pc.machine().files;
+  const support::TemporaryFolder elsewhere;
+  elsewhere.Write("settings", "l_abc old\r\n");
+  elsewhere.Write(".profile", "theirs");
+  fs::create_symlink(elsewhere / "settings", files.PathOf("set.zuv"));
+  fs::create_symlink(elsewhere / ".profile", files.PathOf("set.bak"));
+  toolkit::AISET(files, "set", "ABC", "7");
+  EXPECT_EQ(elsewhere.Read("settings"), "L_ABC         equate( '7' )\r\n");
+  EXPECT_EQ(elsewhere.Read(".profile"), "theirs");
+  EXPECT_EQ(files.ReadText("set.bak"), "l_abc old\r\n");
+}
+
 TEST_F(Utilities, TextsAreQueuedInOrderAndKeysPressedOrQueued) {
   App& kit = Kit();
   STUFFSTR(kit, "lost");

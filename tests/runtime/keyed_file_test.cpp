@@ -1,5 +1,6 @@
 // Reading and writing a keyed file, alone and beside another station.
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <random>
 
@@ -285,6 +286,34 @@ TEST_F(KeyedFiles, AShippedFileIsReadButNeverWritten) {
   EXPECT_EQ(shipped.Read("NOTES.dat"), before);
   EXPECT_FALSE(std::filesystem::exists(shipped / "NOTES.k01"));
   EXPECT_TRUE(Contents().empty());
+}
+
+TEST_F(KeyedFiles, NoFileOfItsOwnIsWrittenThroughALinkThatAnotherPlanted) {
+  namespace fs = std::filesystem;
+  const support::TemporaryFolder elsewhere;
+  elsewhere.Write(".profile", "theirs");
+  const auto plant = [&](const std::string& name) {
+    fs::remove(folder / name);
+    fs::create_symlink(elsewhere / ".profile", folder / name);
+  };
+
+  // The first draft of a new file, its key files, and SQLite's journal.
+  plant("NOTES.dat." + std::to_string(gettid()) + ".first");
+  Given({{"b"}, {"a"}});
+  plant("NOTES.k01");
+  plant("NOTES.k02");
+  ASSERT_EQ(file.Open(), Error::KeysMustBeRebuilt);
+  ASSERT_EQ(file.Build(), Error::None);
+  EXPECT_THAT(here.Names(kByRankAndCount), ElementsAre("b", "a"));
+  EXPECT_THAT(here.Names(kByName), ElementsAre("a", "b"));
+  plant("NOTES.dat-journal");
+  EXPECT_EQ(here.Add({"c"}), Error::PathNotFound);
+  file.Close();
+
+  EXPECT_EQ(elsewhere.Read(".profile"), "theirs");
+  for (const char* name : {"NOTES.dat", "NOTES.k01", "NOTES.k02"}) {
+    EXPECT_EQ(fs::symlink_status(folder / name).type(), fs::file_type::regular) << name;
+  }
 }
 
 }  // namespace
