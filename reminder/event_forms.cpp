@@ -213,9 +213,7 @@ void UPDSUB(App& app) {
   sub.Weekday({4, 7, 18});
   sub.Time({4, 29, 35});
   sub.Entry("Week of month Event is to happen:", {4, 43, 77}, Digits(2), &eve.DAY, "EVE:DAY").code =
-      [&] {
-        POPLISTH(app, {"1st|2nd|3rd|4th|5th", "Pick Week of Month"}, eve.DAY);
-      };
+      [&] { POPLISTH(app, {"1st|2nd|3rd|4th|5th", "Pick Week of Month"}, eve.DAY); };
   sub.Warning({5, 7, 31}, "Number of days warning:");
   sub.Nag("Nag?:", {5, 37, 43}, 46);
   sub.Notes({6, 7, 14});

@@ -126,7 +126,7 @@ int TKeyMouse::KeyButton::Toggle(bool awaited) {
   return kNoEvent;
 }
 
-bool TKeyMouse::TakeCounted(int KeyButton::*count, MouseButton button) {
+bool TKeyMouse::TakeCounted(int KeyButton::* count, MouseButton button) {
   const auto take = [&](KeyButton& one) {
     if (one.*count == 0) return false;
     --(one.*count);

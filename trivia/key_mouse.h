@@ -50,7 +50,7 @@ class TKeyMouse : public TMouse {
 
   int KeyboardStep(MouseButton button);
   int ActOnKey(int key, MouseButton button);
-  bool TakeCounted(int KeyButton::*count, MouseButton button);
+  bool TakeCounted(int KeyButton::* count, MouseButton button);
   void ToggleSoftCursor();
 
   graphics::Canvas& canvas_;

@@ -126,7 +126,7 @@ std::error_code Files::MakeDriveC() const {
 Bytes ReadFile(const fs::path& path) {
   // Without O_NONBLOCK, opening a named pipe would wait for a writer.
   const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  struct stat status {};
+  struct stat status{};
   Check(file.IsOpen() && fstat(file.number(), &status) == 0, path);
   if (!S_ISREG(status.st_mode)) throw FileError(path.filename().string(), "Not a file");
 

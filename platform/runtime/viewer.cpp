@@ -101,7 +101,7 @@ Error VIEW(Runtime& runtime, std::string_view name) {
   const auto path = runtime.machine.files.Find(Clip(name));
   if (!path) return Error::FileNotFound;
   const pc::Descriptor file(open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  struct stat status {};
+  struct stat status{};
   if (!file.IsOpen() || fstat(file.number(), &status) != 0) {
     return ErrorOf({errno, std::generic_category()});
   }

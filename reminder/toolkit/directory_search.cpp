@@ -42,7 +42,7 @@ void Stamp(DirectoryEntry& entry, std::time_t changed) {
 std::optional<DirectoryEntry> EntryOf(const fs::path& path) {
   const std::string name = host::FromUtf8(path.filename().native()) + '\0';
   DirectoryEntry entry{.name = name};
-  struct stat status {};
+  struct stat status{};
   if (name.size() > entry.name.view().size() || stat(path.c_str(), &status) != 0) {
     return std::nullopt;
   }

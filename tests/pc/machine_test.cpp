@@ -173,10 +173,10 @@ TEST_F(Pc, ADriveCThatCannotBeMadeIsNamedAtTheFirstWrite) {
   pc.folder.Write("file", "");
   pc.environment.variables["PC_DRIVE_C"] = "file/c";
   const Files& files = pc.machine().files;
-  EXPECT_THAT([&] { files.Replace("c:\\top", "1"); },
-              testing::ThrowsMessage<FileError>("Cannot make the folder " +
-                                                (pc.folder / "file/c").string() +
-                                                ": Not a directory"));
+  EXPECT_THAT(
+      [&] { files.Replace("c:\\top", "1"); },
+      testing::ThrowsMessage<FileError>("Cannot make the folder " +
+                                        (pc.folder / "file/c").string() + ": Not a directory"));
 }
 
 }  // namespace

@@ -251,9 +251,7 @@ TEST_F(KeyedFiles, TwoWritersThatStartTogetherLoseNothing) {
     ASSERT_EQ(file.Create(), Error::None);
     for (int round = 0; round < kRounds; ++round) {
       ASSERT_EQ(here.Add({"added"}), Error::None);
-      ASSERT_EQ(file.Stream([](const Note& old) {
-        return Note{old.name, 0, old.count + 1};
-      }),
+      ASSERT_EQ(file.Stream([](const Note& old) { return Note{old.name, 0, old.count + 1}; }),
                 Error::None);
       file.Close();
       ASSERT_EQ(file.Open(), Error::None);

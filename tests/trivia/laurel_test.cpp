@@ -37,7 +37,7 @@ void LaurelTest::OpenBoard(std::vector<std::string> arguments) {
 void LaurelTest::Click(Point at) {
   if (laurel->Mouse.driver_present()) return pc.Click({at.x, at.y});
   // Steps of 25 pixels bring the arrow within 12 of any place.
-  const auto walk = [&](int Point::*axis, pc::Scan back, pc::Scan on) {
+  const auto walk = [&](int Point::* axis, pc::Scan back, pc::Scan on) {
     for (int way; std::abs(way = at.*axis - laurel->Mouse.GetPos().*axis) > 12;) {
       pc.Press(way < 0 ? back : on);
     }

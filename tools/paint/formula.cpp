@@ -58,11 +58,7 @@ const Function* FindFunction(const std::string& name) {
       {"y", {0, [](V, S s) { return s.y; }}},
       {"t", {0, [](V, S s) { return s.t; }}},
       {"lit", {0, [](V, S s) { return s.lit; }}},
-      {"from",
-       {2,
-        [](V v, S s) {
-          return Length({s.x - v[0], s.y - v[1]});
-        }}},
+      {"from", {2, [](V v, S s) { return Length({s.x - v[0], s.y - v[1]}); }}},
       {"around", {2, [](V v, S s) { return std::atan2(s.y - v[1], s.x - v[0]) / kDegree; }}},
   };
   const auto found = functions.find(name);

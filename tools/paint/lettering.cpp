@@ -37,16 +37,12 @@ int GoOn(void* shape, const std::vector<Point>& controls) {
 
 Shape OutlineOf(FT_Outline& outline) {
   using V = const FT_Vector*;
-  const FT_Outline_Funcs steps{.move_to = Begin,
-                               .line_to = [](V a, void* to) { return GoOn(to, {PointOf(a)}); },
-                               .conic_to =
-                                   [](V a, V b, void* to) {
-                                     return GoOn(to, {PointOf(a), PointOf(b)});
-                                   },
-                               .cubic_to =
-                                   [](V a, V b, V c, void* to) {
-                                     return GoOn(to, {PointOf(a), PointOf(b), PointOf(c)});
-                                   }};
+  const FT_Outline_Funcs steps{
+      .move_to = Begin,
+      .line_to = [](V a, void* to) { return GoOn(to, {PointOf(a)}); },
+      .conic_to = [](V a, V b, void* to) { return GoOn(to, {PointOf(a), PointOf(b)}); },
+      .cubic_to = [](V a, V b, V c,
+                     void* to) { return GoOn(to, {PointOf(a), PointOf(b), PointOf(c)}); }};
   Shape shape;
   Check(FT_Outline_Decompose(&outline, &steps, &shape));
   return shape;
