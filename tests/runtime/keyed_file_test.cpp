@@ -305,7 +305,7 @@ TEST_F(KeyedFiles, NoFileOfItsOwnIsWrittenThroughALinkThatAnotherPlanted) {
   EXPECT_THAT(here.Names(kByRankAndCount), ElementsAre("b", "a"));
   EXPECT_THAT(here.Names(kByName), ElementsAre("a", "b"));
   plant("NOTES.dat-journal");
-  EXPECT_EQ(here.Add({"c"}), Error::PathNotFound);
+  EXPECT_EQ(here.Add({"c"}), Error::LinkedJournal);
   file.Close();
 
   EXPECT_EQ(elsewhere.Read(".profile"), "theirs");
