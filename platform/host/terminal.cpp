@@ -28,10 +28,12 @@ constexpr std::chrono::milliseconds kEscapeDelay{25};
 /// Mouse reports with moves, in the long form, and keys with their shift keys spelt out. Without
 /// that, xterm sends Ctrl-Enter as Enter and Alt+Q as an accented letter.
 constexpr std::string_view kReportsOn = "\x1b[?1000h\x1b[?1003h\x1b[?1006h\x1b[>4;2m";
-constexpr std::string_view kReportsOff = "\x1b[>4m\x1b[?1006l\x1b[?1003l\x1b[?1000l\x1b>";
-/// The keypad's application mode, in which its + and - differ from the other + and -. The Linux
-/// console would send its Num Lock, / and * as F1, F2 and F3 there, so it stays without.
-constexpr std::string_view kKeypadOn = "\x1b=";
+constexpr std::string_view kReportsOff =
+    "\x1b[>4m\x1b[?1006l\x1b[?1003l\x1b[?1000l\x1b>\x1b[?1035h";
+/// The keypad's application mode, in which its + and - differ from the other + and -; xterm keeps
+/// to it with Num Lock on only while its mode 1035 is off. The Linux console would send its Num
+/// Lock, / and * as F1, F2 and F3 there, so it stays without, also when reached from afar.
+constexpr std::string_view kKeypadOn = "\x1b=\x1b[?1035l";
 constexpr std::string_view kPlainScreen = "\x1b[m\x1b[?25h\x1b[?1049l";
 
 constexpr int kBright = 8;
@@ -131,7 +133,9 @@ class Terminal : public RealHost {
 
   static bool IsLinuxConsole() {
     char keyboard = 0;
-    return ioctl(STDIN_FILENO, KDGKBTYPE, &keyboard) == 0;
+    const char* type = std::getenv("TERM");
+    return ioctl(STDIN_FILENO, KDGKBTYPE, &keyboard) == 0 ||
+           (type != nullptr && std::string_view(type).starts_with("linux"));
   }
 
   bool CanShow() const final { return LINES >= kTextRows && COLS >= kTextColumns; }

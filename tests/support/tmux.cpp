@@ -51,6 +51,8 @@ bool Tmux::IsPlain() const {
          "0010\n";
 }
 
+bool Tmux::KeypadIsOwn() const { return Run("display-message -p '#{keypad_flag}'") == "1\n"; }
+
 std::string Tmux::Run(const std::string& arguments) const {
   return Output(fmt::format("LC_ALL=C.UTF-8 SHELL=/bin/sh tmux -S '{}' {}",
                             (scratch_ / "socket").string(), arguments));

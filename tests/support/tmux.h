@@ -35,6 +35,8 @@ class Tmux {
   /// Whether the full screen, the mouse reports and the keypad's own mode are off and the cursor
   /// is on.
   bool IsPlain() const;
+  /// Whether the keypad sends the sequences of its own mode.
+  bool KeypadIsOwn() const;
 
   const TemporaryFolder folder;
 

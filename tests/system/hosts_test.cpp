@@ -32,6 +32,20 @@ TEST(Terminal, RefusesTheAdaptersWhoseGlyphsItCannotShow) {
   }
 }
 
+// The Linux console, also when reached from afar, would send keys of its keypad as function keys.
+TEST(Terminal, LeavesTheKeypadOfALinuxConsoleAsItIs) {
+  const Tmux terminal(80, 25);
+  for (const bool console : {false, true}) {
+    terminal.LaunchReminderIn(terminal.folder, console ? "TERM=linux" : "");
+    ASSERT_TRUE(Eventually([&] { return !terminal.IsPlain(); }));
+    EXPECT_EQ(terminal.KeypadIsOwn(), !console) << (console ? "linux" : "tmux");
+    terminal.Keys("Space");
+    terminal.Keys("Escape");
+    ASSERT_TRUE(terminal.Shows("ended with 0 as before"));
+    terminal.Type("clear\r");
+  }
+}
+
 /// The form to add a one-time event in a terminal, which an empty table opens by itself.
 class TerminalForm : public testing::Test {
  protected:
