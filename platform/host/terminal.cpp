@@ -206,8 +206,10 @@ class Terminal : public RealHost {
     }
   }
 
+  /// What is drawn in the colour of its background cannot be seen, also where colours are not.
   static cchar_t Styled(Cell cell, bool inverted) {
-    const wchar_t text[] = {static_cast<wchar_t>(ToUnicode(cell.character)), L'\0'};
+    const bool hidden = cell.Foreground() == cell.Background();
+    const wchar_t text[] = {hidden ? L' ' : static_cast<wchar_t>(ToUnicode(cell.character)), L'\0'};
     attr_t style = cell.Blinks() ? A_BLINK : A_NORMAL;
     int foreground = cell.Foreground();
     if (Foregrounds() == kBright && foreground >= kBright) {

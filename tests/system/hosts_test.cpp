@@ -46,6 +46,19 @@ TEST(Terminal, LeavesTheKeypadOfALinuxConsoleAsItIs) {
   }
 }
 
+// The printer form marks its radio fields with characters in the colour of their background.
+TEST(Terminal, ShowsNothingThatIsDrawnInTheColourOfItsBackground) {
+  const Tmux terminal(80, 25);
+  terminal.LaunchReminderIn(terminal.folder, "PC_ADAPTER=mono TERM=vt100");
+  ASSERT_TRUE(Eventually([&] { return !terminal.IsPlain(); }));
+  terminal.Keys("Space");
+  terminal.Type("ud");
+  ASSERT_TRUE(terminal.Shows("Direct the report output to:"));
+  terminal.Type("p");
+  ASSERT_TRUE(terminal.Shows("(♦) LPT1"));
+  EXPECT_THAT(terminal.Screen(), testing::Not(testing::HasSubstr("ε")));
+}
+
 /// The form to add a one-time event in a terminal, which an empty table opens by itself.
 class TerminalForm : public testing::Test {
  protected:
