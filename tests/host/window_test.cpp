@@ -1,6 +1,8 @@
 // The window on an X server of its own.
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <functional>
 
@@ -51,10 +53,12 @@ TEST(Window, AnEventThatFindsTheWindowGoneEndsNoProgram) {
     EXPECT_EXIT(
         {
           setenv("DISPLAY", desktop.display().c_str(), 1);
+          setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
           std::unique_ptr<Host> window = OpenWindow("Gone", kPictureHeight);
           AskAboutAGoneWindow(request);
           window.reset();
-          std::exit(0);
+          // The display's libraries keep memory to the end, which a leak check would count.
+          _exit(0);
         },
         testing::ExitedWithCode(exit_code), said);
   }
