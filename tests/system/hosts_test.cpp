@@ -6,6 +6,16 @@
 namespace support {
 namespace {
 
+/// Starts the reminder in the terminal, with `settings`, and passes its title to the menu bar.
+testing::AssertionResult StartAtTheMenu(const Tmux& terminal, const std::string& settings = "") {
+  terminal.LaunchReminderIn(terminal.folder, settings);
+  if (!Eventually([&] { return !terminal.IsPlain(); })) {
+    return testing::AssertionFailure() << "the reminder never took the terminal";
+  }
+  terminal.Keys("Space");
+  return testing::AssertionSuccess();
+}
+
 TEST(Starting, WhatIsMissingOrWrongIsSaidInOneLine) {
   const TemporaryFolder folder;
   // The reason that SDL gives for a display that it cannot open is its own.
@@ -36,10 +46,8 @@ TEST(Terminal, RefusesTheAdaptersWhoseGlyphsItCannotShow) {
 TEST(Terminal, LeavesTheKeypadOfALinuxConsoleAsItIs) {
   const Tmux terminal(80, 25);
   for (const bool console : {false, true}) {
-    terminal.LaunchReminderIn(terminal.folder, console ? "TERM=linux" : "");
-    ASSERT_TRUE(Eventually([&] { return !terminal.IsPlain(); }));
+    ASSERT_TRUE(StartAtTheMenu(terminal, console ? "TERM=linux" : ""));
     EXPECT_EQ(terminal.KeypadIsOwn(), !console) << (console ? "linux" : "tmux");
-    terminal.Keys("Space");
     terminal.Keys("Escape");
     ASSERT_TRUE(terminal.Shows("ended with 0 as before"));
     terminal.Type("clear\r");
@@ -49,9 +57,7 @@ TEST(Terminal, LeavesTheKeypadOfALinuxConsoleAsItIs) {
 // The printer form marks its radio fields with characters in the colour of their background.
 TEST(Terminal, ShowsNothingThatIsDrawnInTheColourOfItsBackground) {
   const Tmux terminal(80, 25);
-  terminal.LaunchReminderIn(terminal.folder, "PC_ADAPTER=mono TERM=vt100");
-  ASSERT_TRUE(Eventually([&] { return !terminal.IsPlain(); }));
-  terminal.Keys("Space");
+  ASSERT_TRUE(StartAtTheMenu(terminal, "PC_ADAPTER=mono TERM=vt100"));
   terminal.Type("ud");
   ASSERT_TRUE(terminal.Shows("Direct the report output to:"));
   terminal.Type("p");
@@ -63,9 +69,7 @@ TEST(Terminal, ShowsNothingThatIsDrawnInTheColourOfItsBackground) {
 class TerminalForm : public testing::Test {
  protected:
   void SetUp() override {
-    terminal.LaunchReminder();
-    ASSERT_TRUE(Eventually([&] { return !terminal.IsPlain(); }));
-    terminal.Keys("Space");
+    ASSERT_TRUE(StartAtTheMenu(terminal));
     terminal.Type("eo");
     ASSERT_TRUE(terminal.Shows("Adding a new record"));
   }
@@ -91,9 +95,7 @@ TEST_F(TerminalForm, ShowsThePointerAsTheCharacterUnderItInverted) {
 TEST(Terminal, TakesNoKeyForAScreenThatItIsTooSmallToShow) {
   const Tmux terminal(80, 25);
   // Without the signal only the size that the program asks for tells it that the terminal shrank.
-  terminal.LaunchReminderIn(terminal.folder, "env --block-signal=WINCH");
-  ASSERT_TRUE(Eventually([&] { return !terminal.IsPlain(); }));
-  terminal.Keys("Space");
+  ASSERT_TRUE(StartAtTheMenu(terminal, "env --block-signal=WINCH"));
   terminal.Type("edWater the ferns");
   terminal.Keys("F2 Insert");
   terminal.Type("Feed the cat");
@@ -125,9 +127,7 @@ TEST(Terminal, IsRestoredOnEveryWayOut) {
       {"", "0"}, {"TERM", "0"}, {"HUP", "0"}, {"ABRT", "134"}};
   for (const auto& [signal, code] : ways) {
     const Tmux terminal(80, 25);
-    terminal.LaunchReminder();
-    ASSERT_TRUE(Eventually([&] { return !terminal.IsPlain(); }));
-    terminal.Keys("Space");
+    ASSERT_TRUE(StartAtTheMenu(terminal));
     ASSERT_TRUE(terminal.Shows("Utilities"));
     signal.empty() ? terminal.Keys("C-c") : terminal.SignalReminder(signal);
     EXPECT_TRUE(terminal.Shows("ended with " + code + " as before"));
