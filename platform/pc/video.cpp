@@ -14,8 +14,10 @@ int GlyphHeight(Adapter adapter) { return (adapter == Adapter::Ega ? kFont14 : k
 std::uint8_t Monochrome(Cell cell) {
   const bool bright = cell.Foreground() >= Number(Colour::DarkGrey);
   const bool dark = cell.Foreground() % Number(Colour::DarkGrey) == 0;
-  if (cell.Foreground() == cell.Background() && cell.Background() == Number(Colour::LightGrey)) {
-    return Attribute(Colour::LightGrey, Colour::LightGrey);
+  if (cell.Foreground() == cell.Background()) {
+    const Colour shade =
+        cell.Background() == Number(Colour::LightGrey) ? Colour::LightGrey : Colour::Black;
+    return Attribute(shade, shade);
   }
   if (dark && cell.Background() == Number(Colour::LightGrey)) {
     return Attribute(Colour::Black, Colour::LightGrey, cell.Blinks());
