@@ -122,10 +122,20 @@ TEST_F(ShippedAwards, AreSearchedByWholeTextsOrTheLeadName) {
       {data.AwardYears, "Herb", std::nullopt},
       {data.AwardYears, "the Tijuana Brass", std::nullopt},
       {data.AwardYears, "George Harrison", 1972 - 1958},
+      {data.AwardYears, "stan Getz", 1964 - 1958},
+      {data.AwardYears, "natalie Cole", 1991 - 1958},
       {data.AwardYears, "Natalie Cole with Nat King Col", 1991 - 1958},
       {data.AwardYears, "Nat King Cole", std::nullopt},
+      {data.AwardYears, "simon", std::nullopt},
+      {data.AwardYears, "Simon & Garfunkel", 1968 - 1958},
+      {data.AwardYears, "Jackson", std::nullopt},
+      {data.AwardYears, "Henley", std::nullopt},
+      {data.AwardYears, "Captain", std::nullopt},
+      {data.AwardYears, "Blood, Sweat", std::nullopt},
+      {data.AwardYears, "Carson, Christopher", std::nullopt},
       {data.VideoYears, "tom Petty", 1994 - 1984},
-      {data.VideoYears, "Tom Petty and", std::nullopt}};
+      {data.VideoYears, "Tom Petty and", std::nullopt},
+      {data.VideoYears, "Hootie", std::nullopt}};
   for (const auto& [records, person, found] : people) {
     EXPECT_EQ(FindPerson(records, person), found) << person;
   }
