@@ -27,6 +27,13 @@ bool IsFoundBy(std::string_view stored, std::string_view typed) {
   return stored == typed || (typed.size() == kLongestSearch && stored.starts_with(typed));
 }
 
+/// Whether the lead name of a credit is found alone: only a whole name, a given name and a surname
+/// ("Tom Petty" of "Tom Petty and the Heartbreakers"). A surname of a duo ("Simon" of "Simon &
+/// Garfunkel") or a part of a list ("Blood, Sweat" of "Blood, Sweat & Tears") is no one's name.
+bool IsWholeName(std::string_view name) {
+  return name.find(' ') != std::string_view::npos && name.find(',') == std::string_view::npos;
+}
+
 std::string_view VocalAwardOf(std::string_view year) {
   if (year < "1967") return "Best Vocal";
   if (year == "1968") return "Best Contemporary Pop Vocal";
@@ -90,7 +97,8 @@ std::optional<int> FindPerson(std::span<const TAwardRecord> records, std::string
   std::string capitalised(person);
   if (!person.empty()) capitalised[0] = std::toupper(static_cast<unsigned char>(person[0]));
   return FindAward(records, [&](const Award& award) {
-    return IsFoundBy(award.Person, capitalised) || NamesIn(award.Person).front() == capitalised;
+    const std::string_view lead = NamesIn(award.Person).front();
+    return IsFoundBy(award.Person, capitalised) || (IsWholeName(lead) && lead == capitalised);
   });
 }
 

@@ -59,8 +59,8 @@ constexpr std::size_t kLongestSearch = 30;
 
 /// The browsers' searches: each gives the index of the record to turn to, if any. Whole texts are
 /// compared, and case counts but for a person's first letter. A person is also found by the lead
-/// name of a credit, so that "Tom Petty" finds "Tom Petty and the Heartbreakers". An unknown year
-/// finds the last one.
+/// name of a credit where that is a whole name, so that "Tom Petty" finds "Tom Petty and the
+/// Heartbreakers" while "Simon" finds no "Simon & Garfunkel". An unknown year finds the last one.
 std::optional<int> FindPerson(std::span<const TAwardRecord> records, std::string_view person);
 std::optional<int> FindTitle(std::span<const TAwardRecord> records, std::string_view title);
 std::optional<int> FindYear(std::span<const TAwardRecord> records, std::string_view year);

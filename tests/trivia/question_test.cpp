@@ -78,17 +78,28 @@ TEST_F(ShippedAwards, RunFromYearToYear) {
 
 TEST_F(ShippedAwards, HoldTitlesAndCreditsWhole) {
   const std::tuple<Category, std::string_view, std::string_view, std::string_view> awards[] = {
+      {Category::Record, "1958", "Domenico Modugno", "Nel Blu Dipinto di Blu (Volare)"},
+      {Category::Song, "1958", "Domenico Modugno", "Nel Blu Dipinto di Blu (Volare)"},
+      {Category::Album, "1959", "Frank Sinatra", "Come Dance with Me!"},
+      {Category::MaleVocal, "1959", "Frank Sinatra", "Come Dance with Me!"},
       {Category::Album, "1960", "Bob Newhart", "The Button-Down Mind of Bob Newhart"},
       {Category::FemaleVocal, "1962", "Ella Fitzgerald", "Ella Swings Brightly with Nelson"},
+      {Category::Song, "1962", "Bricusse & Newley", "What Kind of Fool Am I?"},
       {Category::Record, "1965", "Herb Alpert & the Tijuana Brass", "A Taste of Honey"},
       {Category::Album, "1967", "The Beatles", "Sgt. Pepper's Lonely Hearts Club Band"},
+      {Category::FemaleVocal, "1969", "Peggy Lee", "Is That All There Is?"},
       {Category::Album, "1972", "George Harrison & Friends", "The Concert for Bangladesh"},
       {Category::Record, "1973", "Roberta Flack", "Killing Me Softly with His Song"},
       {Category::Song, "1973", "Fox & Gimbel", "Killing Me Softly with His Song"},
       {Category::FemaleVocal, "1973", "Roberta Flack", "Killing Me Softly with His Song"},
+      {Category::MaleVocal, "1978", "Barry Manilow", "Copacabana (At the Copa)"},
       {Category::FemaleVocal, "1983", "Irene Cara", "Flashdance... What a Feeling"},
+      {Category::MaleVocal, "1984", "Phil Collins", "Against All Odds (Take a Look at Me Now)"},
       {Category::Record, "1991", "Natalie Cole with Nat King Cole", "Unforgettable"},
       {Category::Album, "1991", "Natalie Cole", "Unforgettable... with Love"},
+      {Category::Song, "1993", "Menken & Rice", "A Whole New World (Aladdin's Theme)"},
+      {Category::NewVideo, "1984", "Eurythmics", "Sweet Dreams (Are Made of This)"},
+      {Category::FemaleVideo, "1991", "Janet Jackson", "Love Will Never Do (Without You)"},
       {Category::MaleVideo, "1994", "Tom Petty and the Heartbreakers", "Mary Jane's Last Dance"},
       {Category::MaleVideo, "1995", "Tom Petty", "You Don't Know How It Feels"}};
   for (const auto& [category, year, person, title] : awards) {
@@ -111,10 +122,20 @@ TEST_F(ShippedAwards, AreSearchedByWholeTextsOrTheLeadName) {
       {data.AwardYears, "Herb", std::nullopt},
       {data.AwardYears, "the Tijuana Brass", std::nullopt},
       {data.AwardYears, "George Harrison", 1972 - 1958},
+      {data.AwardYears, "stan Getz", 1964 - 1958},
+      {data.AwardYears, "natalie Cole", 1991 - 1958},
       {data.AwardYears, "Natalie Cole with Nat King Col", 1991 - 1958},
       {data.AwardYears, "Nat King Cole", std::nullopt},
+      {data.AwardYears, "simon", std::nullopt},
+      {data.AwardYears, "Simon & Garfunkel", 1968 - 1958},
+      {data.AwardYears, "Jackson", std::nullopt},
+      {data.AwardYears, "Henley", std::nullopt},
+      {data.AwardYears, "Captain", std::nullopt},
+      {data.AwardYears, "Blood, Sweat", std::nullopt},
+      {data.AwardYears, "Carson, Christopher", std::nullopt},
       {data.VideoYears, "tom Petty", 1994 - 1984},
-      {data.VideoYears, "Tom Petty and", std::nullopt}};
+      {data.VideoYears, "Tom Petty and", std::nullopt},
+      {data.VideoYears, "Hootie", std::nullopt}};
   for (const auto& [records, person, found] : people) {
     EXPECT_EQ(FindPerson(records, person), found) << person;
   }
