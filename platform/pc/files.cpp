@@ -47,6 +47,19 @@ void WriteNew(const fs::path& path, const fs::path& named, std::span<const std::
   Check(fsync(file.number()) == 0, named);
 }
 
+/// Reads on until the file ends or `bytes` holds `count` of them. Tells whether the file ended.
+bool ReadOn(const Descriptor& file, const fs::path& path, Bytes& bytes, std::size_t count) {
+  std::array<std::uint8_t, 65536> block;
+  while (bytes.size() < count) {
+    const ssize_t got =
+        read(file.number(), block.data(), std::min(block.size(), count - bytes.size()));
+    Check(got >= 0, path);
+    if (got == 0) return true;
+    bytes.insert(bytes.end(), block.begin(), block.begin() + got);
+  }
+  return false;
+}
+
 }  // namespace
 
 FileError::FileError(std::string_view name, std::error_code code)
@@ -86,12 +99,12 @@ bool Files::CanRead(std::string_view name) const {
   return path && fs::is_regular_file(*path, ignored) && access(path->c_str(), R_OK) == 0;
 }
 
-Bytes Files::Read(std::string_view name) const {
-  return ReadFile(Find(name).value_or(PathOf(name)));
+Bytes Files::Read(std::string_view name, std::size_t largest) const {
+  return ReadFile(Find(name).value_or(PathOf(name)), largest);
 }
 
-std::string Files::ReadText(std::string_view name) const {
-  const Bytes bytes = Read(name);
+std::string Files::ReadText(std::string_view name, std::size_t largest) const {
+  const Bytes bytes = Read(name, largest);
   return {bytes.begin(), bytes.end()};
 }
 
@@ -123,7 +136,13 @@ std::error_code Files::MakeDriveC() const {
   return error;
 }
 
-Bytes ReadFile(const fs::path& path) {
+bool IsTooLarge(const FileError& error) { return error.code() == std::errc::file_too_large; }
+
+Bytes ReadFile(const fs::path& path, std::size_t largest) {
+  return ReadFile(path, 0, [largest](std::span<const std::uint8_t> /*start*/) { return largest; });
+}
+
+Bytes ReadFile(const fs::path& path, std::size_t start, const SizeFromStart& largest) {
   // Without O_NONBLOCK, opening a named pipe would wait for a writer.
   const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   struct stat status{};
@@ -131,12 +150,14 @@ Bytes ReadFile(const fs::path& path) {
   if (!S_ISREG(status.st_mode)) throw FileError(path.filename().string(), "Not a file");
 
   Bytes bytes;
+  if (ReadOn(file, path, bytes, start)) return bytes;
+  const std::size_t most = largest(bytes);
+  const FileError too_large(path.filename().string(),
+                            std::make_error_code(std::errc::file_too_large));
+  if (static_cast<std::uintmax_t>(status.st_size) > most) throw too_large;
   bytes.reserve(status.st_size);
-  std::array<std::uint8_t, 65536> block;
-  while (const ssize_t count = read(file.number(), block.data(), block.size())) {
-    Check(count > 0, path);
-    bytes.insert(bytes.end(), block.begin(), block.begin() + count);
-  }
+  // A byte beyond the most tells of a file that has grown since.
+  if (!ReadOn(file, path, bytes, most + 1)) throw too_large;
   return bytes;
 }
 

@@ -160,7 +160,7 @@ TEST_F(Reports, AFileNameIsOnlyAName) {
   EXPECT_EQ(pc.folder.Read("x"), "kept");
 
   SaveAs("c:\\report");
-  EXPECT_THAT(pc.machine().files.ReadText("c:\\report"), HasSubstr("PAGE"));
+  EXPECT_THAT(pc.machine().files.ReadText("c:\\report", support::kAnySize), HasSubstr("PAGE"));
 }
 
 TEST_F(Reports, TheProgramsOwnFilesAreRefusedHoweverSpelt) {
