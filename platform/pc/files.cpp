@@ -17,6 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t kAnyoneMayWrite = 0666;
+/// As many links as the host follows in one name.
+constexpr int kMostLinks = 40;
 
 /// Turns a system call's failure into a `FileError`.
 void Check(bool succeeded, const fs::path& path) {
@@ -58,6 +60,29 @@ bool ReadOn(const Descriptor& file, const fs::path& path, Bytes& bytes, std::siz
     bytes.insert(bytes.end(), block.begin(), block.begin() + got);
   }
   return false;
+}
+
+/// Whether someone else could have planted a link there.
+bool OthersMayWrite(const fs::path& folder) {
+  struct stat status{};
+  if (stat(folder.empty() ? "." : folder.c_str(), &status) != 0) return true;
+  return status.st_uid != geteuid() || (status.st_mode & (S_IWGRP | S_IWOTH | S_ISVTX)) != 0;
+}
+
+/// The file that the name leads to, through the links that lie in the user's own folders. A link
+/// that leads nowhere is that file itself.
+fs::path Resolved(const fs::path& path) {
+  fs::path target = path;
+  for (int links = 0;; ++links) {
+    std::error_code error;
+    if (!fs::is_symlink(target, error) || OthersMayWrite(target.parent_path())) return target;
+    if (links == kMostLinks) {
+      throw FileError(path.filename().string(), {ELOOP, std::generic_category()});
+    }
+    const fs::path next = target.parent_path() / fs::read_symlink(target, error);
+    if (error || !fs::exists(fs::symlink_status(next, error))) return target;
+    target = next;
+  }
 }
 
 }  // namespace
@@ -163,13 +188,11 @@ Bytes ReadFile(const fs::path& path, std::size_t start, const SizeFromStart& lar
 
 void ReplaceFile(const fs::path& path, std::span<const std::uint8_t> bytes, Link link,
                  std::optional<fs::perms> permissions) {
-  std::error_code missing;
-  fs::path target = link == Link::Follow ? fs::canonical(path, missing) : path;
-  if (missing) target = path;
+  const fs::path target = link == Link::Follow ? Resolved(path) : path;
   // A link that is replaced passes on nothing of itself, nor of the file that it leads to.
   struct stat old = {};
   mode_t mode = kAnyoneMayWrite;
-  if (!missing && lstat(target.c_str(), &old) == 0 && !S_ISLNK(old.st_mode)) {
+  if (lstat(target.c_str(), &old) == 0 && !S_ISLNK(old.st_mode)) {
     Check(access(target.c_str(), W_OK) == 0, path);
     if (!S_ISREG(old.st_mode)) throw FileError(path.filename().string(), "Not a file");
     mode = old.st_mode & ACCESSPERMS;

@@ -17,11 +17,15 @@ namespace pc {
 using Bytes = std::vector<std::uint8_t>;
 
 /// What `ReplaceFile` does where the name is a symbolic link.
+///
+/// A link is never followed out of a folder that someone else may write to (a sticky one, one that
+/// its group or everybody may write to, or another user's): anyone who can write there could have
+/// planted it, to have a program overwrite a file that they cannot. There the link itself is
+/// replaced, whatever is asked.
 enum class Link {
   /// Replaces the file that it leads to: a user may link a settings or score file on purpose.
   Follow,
-  /// Replaces the link itself. A file that a program makes for itself beside its data is never
-  /// written through a link, since anyone who may write to a shared folder could plant one there.
+  /// Replaces the link itself, as a file that a program makes for itself beside its data.
   Replace,
 };
 
@@ -95,8 +99,8 @@ using SizeFromStart = std::function<std::size_t(std::span<const std::uint8_t> st
 Bytes ReadFile(const std::filesystem::path& path, std::size_t start, const SizeFromStart& largest);
 
 /// Writes a new file, flushes it to the disk and renames it over the old one, so that a failure or
-/// a kill leaves the old file whole. It has `permissions` less
-/// the user's mask, or by default those of the old file. Throws `FileError`.
+/// a kill leaves the old file whole. A link is followed as `link` says. The file has `permissions`
+/// less the user's mask, or by default those of the old file. Throws `FileError`.
 void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, Link link,
                  std::optional<std::filesystem::perms> permissions = std::nullopt);
 

@@ -196,6 +196,36 @@ TEST_F(Pc, AFileIsWrittenThroughALinkOnlyWhereTheUserMayHaveMadeIt) {
   }
 }
 
+TEST_F(Pc, NoLinkIsFollowedOutOfAFolderThatOthersMayWriteTo) {
+  namespace fs = std::filesystem;
+  const support::TemporaryFolder victims;
+  const support::TemporaryFolder own;
+  const Files& files = pc.machine().files;
+  const fs::path planted = files.PathOf("report.txt");
+  fs::create_symlink(planted, own / "linked");
+  for (const fs::perms shared :
+       {fs::perms::all | fs::perms::sticky_bit, fs::perms::owner_all | fs::perms::group_all}) {
+    fs::permissions(pc.folder.path(), shared);
+    victims.Write("private", "secret");
+    fs::remove(planted);
+    fs::create_symlink(victims / "private", planted);
+    files.Replace("report.txt", "report", Link::Follow);
+
+    EXPECT_EQ(victims.Read("private"), "secret");
+    EXPECT_FALSE(fs::is_symlink(planted));
+    EXPECT_EQ(files.ReadText("report.txt", support::kAnySize), "report");
+
+    // The user's own link is followed, up to the one that someone else may have planted.
+    fs::remove(planted);
+    fs::create_symlink(victims / "private", planted);
+    const std::string settings = "settings";
+    ReplaceFile(own / "linked", Bytes(settings.begin(), settings.end()), Link::Follow);
+    EXPECT_EQ(victims.Read("private"), "secret");
+    EXPECT_TRUE(fs::is_symlink(own / "linked"));
+    EXPECT_EQ(files.ReadText("report.txt", support::kAnySize), "settings");
+  }
+}
+
 TEST_F(Pc, DriveCIsAFolderThatNoNameLeaves) {
   const Files& files = pc.machine().files;
   EXPECT_THROW(files.Replace("c:\\games\\top", "1"), FileError);
