@@ -23,7 +23,7 @@ void SecondOfFmMusic(benchmark::State& state) {
   support::TestPc pc;
   pc.has_audio = true;
   sound::FmDriver driver(pc.machine().mixer);
-  const pc::Bytes song = pc.machine().files.Read("laur1.cmf");
+  const pc::Bytes song = pc.machine().files.Read("laur1.cmf", support::kAnySize);
   const int music_at = song[8] | song[9] << 8;
   driver.Play(std::span(song).subspan(music_at));
   Listen(state, pc);

@@ -1,6 +1,7 @@
 // The files of the game.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace puzzle {
@@ -13,5 +14,12 @@ inline constexpr std::string_view kScoreFile = R"(c:\pelmotra\holmfeld\holmfeld.
 inline constexpr std::string_view kImageFile = "holmfeld.dat";
 inline constexpr std::string_view kIntroFile = "holmfeld.tek";
 inline constexpr std::string_view kModuleFile = "holmfeld.mod";
+
+/// The largest that each file can rightly be; anything larger is damaged. The configuration is a
+/// few short lines, and the four score tables take 4,800 bytes.
+inline constexpr std::size_t kLargestConfig = 4096;
+inline constexpr std::size_t kLargestScores = 64 * 1024;
+/// The pasture's images take 80 kB, the intro's 107 kB.
+inline constexpr std::size_t kLargestImages = 1024 * 1024;
 
 }  // namespace puzzle

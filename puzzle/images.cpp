@@ -42,7 +42,7 @@ class BlockReader {
 }  // namespace
 
 Images LoadImages(const pc::Files& files) {
-  const pc::Bytes bytes = files.Read(kImageFile);
+  const pc::Bytes bytes = files.Read(kImageFile, kLargestImages);
   BlockReader reader(kImageFile, bytes);
   Images images{.BackgroundTile = reader.Next(kTilePixels)};
   reader.ReadCells(0, kFiledCells, images);
@@ -51,7 +51,7 @@ Images LoadImages(const pc::Files& files) {
 }
 
 std::vector<Image> LoadIntroFrames(const pc::Files& files) {
-  const pc::Bytes bytes = files.Read(kIntroFile);
+  const pc::Bytes bytes = files.Read(kIntroFile, kLargestImages);
   BlockReader reader(kIntroFile, bytes);
   std::vector<Image> frames(kIntroFrames);
   for (Image& frame : frames) frame = reader.Next(kIntroFramePixels);

@@ -55,7 +55,7 @@ void ScoreTable::Insert(int place, ScoreEntry entry) {
 }
 
 ScoreTables ReadScoreTables(const pc::Files& files) {
-  const pc::Bytes bytes = files.Read(kScoreFile);
+  const pc::Bytes bytes = files.Read(kScoreFile, kLargestScores);
   ScoreTables tables;
   if (bytes.size() < tables.size() * kTableBytes) {
     throw pc::FileError(kScoreFile, "the file is too short");

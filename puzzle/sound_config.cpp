@@ -23,6 +23,16 @@ bool SaysOn(const std::string& config) {
   return value == "on" || value == "on\r";
 }
 
+/// A file too large to be one has no second line of "on" either.
+bool ReadsOn(const pc::Files& files) {
+  try {
+    return SaysOn(files.ReadText(kConfigFile, kLargestConfig));
+  } catch (const pc::FileError& error) {
+    if (!pc::IsTooLarge(error)) throw;
+    return false;
+  }
+}
+
 bool AskForSound(pc::Machine& machine) {
   machine.console.WriteLine("Choose sound:");
   machine.console.WriteLine("0 - no sound whatsoever");
@@ -35,7 +45,7 @@ bool AskForSound(pc::Machine& machine) {
 
 bool ReadSoundConfig(pc::Machine& machine) {
   const pc::Files& files = machine.files;
-  if (files.CanRead(kConfigFile)) return SaysOn(files.ReadText(kConfigFile));
+  if (files.CanRead(kConfigFile)) return ReadsOn(files);
 
   for (const std::string_view folder : {kMakerDirectory, kGameDirectory}) {
     const std::error_code error = files.MakeDirectory(folder);

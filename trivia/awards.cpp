@@ -12,6 +12,8 @@ namespace {
 constexpr int kLinesPerRecord = 12;
 constexpr int kLongestYear = 7;
 constexpr int kLongestText = 40;
+/// The years of an award file, of twelve short lines each, take about 20 kB.
+constexpr std::size_t kLargestAwardFile = 1024 * 1024;
 
 std::optional<int> FindAward(std::span<const TAwardRecord> records,
                              const std::function<bool(const Award&)>& matches) {
@@ -62,8 +64,8 @@ std::vector<TAwardRecord> ParseAwards(std::string_view text, int count) {
 std::optional<AwardData> LoadAwardData(const pc::Files& files) {
   try {
     AwardData data;
-    data.AwardYears = ParseAwards(files.ReadText("laurel.dat"), kAwardYears);
-    data.VideoYears = ParseAwards(files.ReadText("mtv.dat"), kVideoYears);
+    data.AwardYears = ParseAwards(files.ReadText("laurel.dat", kLargestAwardFile), kAwardYears);
+    data.VideoYears = ParseAwards(files.ReadText("mtv.dat", kLargestAwardFile), kVideoYears);
     return data;
   } catch (const pc::FileError&) {
     return std::nullopt;

@@ -79,10 +79,13 @@ bool Music::FindFmDriver() {
 
 void Music::LoadCmfFile(std::string_view name) {
   const pc::Files& files = machine_.files;
-  const std::optional<std::filesystem::path> path = files.Find(name);
-  if (!path || !files.CanRead(name)) MusicFatal(MusicError::FileNotFound);
-  if (std::filesystem::file_size(*path) > kLargestSong) MusicFatal(MusicError::NoMemory);
-  CurrentSong = files.Read(name);
+  if (!files.CanRead(name)) MusicFatal(MusicError::FileNotFound);
+  try {
+    CurrentSong = files.Read(name, kLargestSong);
+  } catch (const pc::FileError& error) {
+    if (!pc::IsTooLarge(error)) throw;
+    MusicFatal(MusicError::NoMemory);
+  }
   if (!IsCmf(CurrentSong)) MusicFatal(MusicError::NotCmf);
 }
 

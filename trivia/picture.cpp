@@ -190,14 +190,11 @@ bool LoadPicture(pc::Machine& machine, std::string_view name) {
 TPcxPicture::TPcxPicture(pc::Video& video) : video_(video), colour_map_(DefaultColourMap) {}
 
 PictureStatus TPcxPicture::Load(const pc::Files& files, std::string_view name, bool apply_palette) {
-  const std::optional<std::filesystem::path> path = files.Find(name);
-  if (!path || !files.CanRead(name)) return PictureStatus::CannotOpen;
-  std::error_code error;
-  if (std::filesystem::file_size(*path, error) > kLargestPicture) return PictureStatus::TooLarge;
+  if (!files.CanRead(name)) return PictureStatus::CannotOpen;
   try {
-    return Draw(files.Read(name), apply_palette);
-  } catch (const pc::FileError&) {
-    return PictureStatus::CannotRead;
+    return Draw(files.Read(name, kLargestPicture), apply_palette);
+  } catch (const pc::FileError& error) {
+    return pc::IsTooLarge(error) ? PictureStatus::TooLarge : PictureStatus::CannotRead;
   }
 }
 

@@ -36,7 +36,7 @@ Settings ParseSettings(std::string_view text) {
 
 Settings LoadSettings(const pc::Files& files) {
   try {
-    return ParseSettings(files.ReadText(kSettingsFile));
+    return ParseSettings(files.ReadText(kSettingsFile, kLargestSettings));
   } catch (const pc::FileError&) {
     return {};
   }

@@ -23,6 +23,8 @@ struct Settings {
 
 /// Seven lines: the player count, y or n for effects and for true/false, and the four names.
 inline constexpr std::string_view kSettingsFile = "laurel.ini";
+/// Four names of 255 characters and three short lines take less; a larger file is damaged.
+inline constexpr std::size_t kLargestSettings = 4096;
 
 /// A file that is missing, unreadable or malformed gives the defaults.
 Settings LoadSettings(const pc::Files& files);

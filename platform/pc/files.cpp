@@ -17,6 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr mode_t kAnyoneMayWrite = 0666;
+/// As many links as the host follows in one name.
+constexpr int kMostLinks = 40;
 
 /// Turns a system call's failure into a `FileError`.
 void Check(bool succeeded, const fs::path& path) {
@@ -45,6 +47,42 @@ void WriteNew(const fs::path& path, const fs::path& named, std::span<const std::
     bytes = bytes.subspan(written);
   }
   Check(fsync(file.number()) == 0, named);
+}
+
+/// Reads on until the file ends or `bytes` holds `count` of them. Tells whether the file ended.
+bool ReadOn(const Descriptor& file, const fs::path& path, Bytes& bytes, std::size_t count) {
+  std::array<std::uint8_t, 65536> block;
+  while (bytes.size() < count) {
+    const ssize_t got =
+        read(file.number(), block.data(), std::min(block.size(), count - bytes.size()));
+    Check(got >= 0, path);
+    if (got == 0) return true;
+    bytes.insert(bytes.end(), block.begin(), block.begin() + got);
+  }
+  return false;
+}
+
+/// Whether someone else could have planted a link there.
+bool OthersMayWrite(const fs::path& folder) {
+  struct stat status{};
+  if (stat(folder.empty() ? "." : folder.c_str(), &status) != 0) return true;
+  return status.st_uid != geteuid() || (status.st_mode & (S_IWGRP | S_IWOTH | S_ISVTX)) != 0;
+}
+
+/// The file that the name leads to, through the links that lie in the user's own folders. A link
+/// that leads nowhere is that file itself.
+fs::path Resolved(const fs::path& path) {
+  fs::path target = path;
+  for (int links = 0;; ++links) {
+    std::error_code error;
+    if (!fs::is_symlink(target, error) || OthersMayWrite(target.parent_path())) return target;
+    if (links == kMostLinks) {
+      throw FileError(path.filename().string(), {ELOOP, std::generic_category()});
+    }
+    const fs::path next = target.parent_path() / fs::read_symlink(target, error);
+    if (error || !fs::exists(fs::symlink_status(next, error))) return target;
+    target = next;
+  }
 }
 
 }  // namespace
@@ -86,12 +124,12 @@ bool Files::CanRead(std::string_view name) const {
   return path && fs::is_regular_file(*path, ignored) && access(path->c_str(), R_OK) == 0;
 }
 
-Bytes Files::Read(std::string_view name) const {
-  return ReadFile(Find(name).value_or(PathOf(name)));
+Bytes Files::Read(std::string_view name, std::size_t largest) const {
+  return ReadFile(Find(name).value_or(PathOf(name)), largest);
 }
 
-std::string Files::ReadText(std::string_view name) const {
-  const Bytes bytes = Read(name);
+std::string Files::ReadText(std::string_view name, std::size_t largest) const {
+  const Bytes bytes = Read(name, largest);
   return {bytes.begin(), bytes.end()};
 }
 
@@ -123,7 +161,13 @@ std::error_code Files::MakeDriveC() const {
   return error;
 }
 
-Bytes ReadFile(const fs::path& path) {
+bool IsTooLarge(const FileError& error) { return error.code() == std::errc::file_too_large; }
+
+Bytes ReadFile(const fs::path& path, std::size_t largest) {
+  return ReadFile(path, 0, [largest](std::span<const std::uint8_t> /*start*/) { return largest; });
+}
+
+Bytes ReadFile(const fs::path& path, std::size_t start, const SizeFromStart& largest) {
   // Without O_NONBLOCK, opening a named pipe would wait for a writer.
   const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   struct stat status{};
@@ -131,24 +175,24 @@ Bytes ReadFile(const fs::path& path) {
   if (!S_ISREG(status.st_mode)) throw FileError(path.filename().string(), "Not a file");
 
   Bytes bytes;
+  if (ReadOn(file, path, bytes, start)) return bytes;
+  const std::size_t most = largest(bytes);
+  const FileError too_large(path.filename().string(),
+                            std::make_error_code(std::errc::file_too_large));
+  if (static_cast<std::uintmax_t>(status.st_size) > most) throw too_large;
   bytes.reserve(status.st_size);
-  std::array<std::uint8_t, 65536> block;
-  while (const ssize_t count = read(file.number(), block.data(), block.size())) {
-    Check(count > 0, path);
-    bytes.insert(bytes.end(), block.begin(), block.begin() + count);
-  }
+  // A byte beyond the most tells of a file that has grown since.
+  if (!ReadOn(file, path, bytes, most + 1)) throw too_large;
   return bytes;
 }
 
 void ReplaceFile(const fs::path& path, std::span<const std::uint8_t> bytes, Link link,
                  std::optional<fs::perms> permissions) {
-  std::error_code missing;
-  fs::path target = link == Link::Follow ? fs::canonical(path, missing) : path;
-  if (missing) target = path;
+  const fs::path target = link == Link::Follow ? Resolved(path) : path;
   // A link that is replaced passes on nothing of itself, nor of the file that it leads to.
   struct stat old = {};
   mode_t mode = kAnyoneMayWrite;
-  if (!missing && lstat(target.c_str(), &old) == 0 && !S_ISLNK(old.st_mode)) {
+  if (lstat(target.c_str(), &old) == 0 && !S_ISLNK(old.st_mode)) {
     Check(access(target.c_str(), W_OK) == 0, path);
     if (!S_ISREG(old.st_mode)) throw FileError(path.filename().string(), "Not a file");
     mode = old.st_mode & ACCESSPERMS;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -16,11 +17,15 @@ namespace pc {
 using Bytes = std::vector<std::uint8_t>;
 
 /// What `ReplaceFile` does where the name is a symbolic link.
+///
+/// A link is never followed out of a folder that someone else may write to (a sticky one, one that
+/// its group or everybody may write to, or another user's): anyone who can write there could have
+/// planted it, to have a program overwrite a file that they cannot. There the link itself is
+/// replaced, whatever is asked.
 enum class Link {
   /// Replaces the file that it leads to: a user may link a settings or score file on purpose.
   Follow,
-  /// Replaces the link itself. A file that a program makes for itself beside its data is never
-  /// written through a link, since anyone who may write to a shared folder could plant one there.
+  /// Replaces the link itself, as a file that a program makes for itself beside its data.
   Replace,
 };
 
@@ -57,9 +62,9 @@ class Files {
 
   bool CanRead(std::string_view name) const;
 
-  /// The whole of a regular file. Throws `FileError`.
-  Bytes Read(std::string_view name) const;
-  std::string ReadText(std::string_view name) const;
+  /// The whole of a regular file, as `ReadFile` reads it. Throws `FileError`.
+  Bytes Read(std::string_view name, std::size_t largest) const;
+  std::string ReadText(std::string_view name, std::size_t largest) const;
 
   /// Writes a whole file as `ReplaceFile` does. Throws `FileError`.
   void Replace(std::string_view name, std::span<const std::uint8_t> bytes,
@@ -78,12 +83,24 @@ class Files {
   std::filesystem::path drive_c_;
 };
 
-/// The whole of a regular file of the host. Throws `FileError`.
-Bytes ReadFile(const std::filesystem::path& path);
+/// Whether a `FileError` is of a file larger than it can rightly be.
+bool IsTooLarge(const FileError& error);
+
+/// The whole of a regular file of the host, which can rightly hold at most `largest` bytes. A
+/// larger one is damage and is refused before any of it is read, so that no damaged or planted file
+/// can hold a program up or fill its memory: see `IsTooLarge`. Throws `FileError`.
+Bytes ReadFile(const std::filesystem::path& path, std::size_t largest);
+
+/// The largest size that a file can rightly have, told by its first bytes.
+using SizeFromStart = std::function<std::size_t(std::span<const std::uint8_t> start)>;
+
+/// As above, for a file whose largest size follows from its first `start` bytes. One that is
+/// shorter than that is read whole without asking.
+Bytes ReadFile(const std::filesystem::path& path, std::size_t start, const SizeFromStart& largest);
 
 /// Writes a new file, flushes it to the disk and renames it over the old one, so that a failure or
-/// a kill leaves the old file whole. It has `permissions` less the user's mask, or by default those
-/// of the old file. Throws `FileError`.
+/// a kill leaves the old file whole. A link is followed as `link` says. The file has `permissions`
+/// less the user's mask, or by default those of the old file. Throws `FileError`.
 void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, Link link,
                  std::optional<std::filesystem::perms> permissions = std::nullopt);
 

@@ -14,6 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A report gives each event a few lines, so that even a million of them take less.
+constexpr std::size_t kLargestReport = 256 * 1024 * 1024;
+
 RunResult NotStarted(Error error) { return {error, false}; }
 
 std::pair<std::string_view, std::string_view> SplitAt(std::string_view text, char mark) {
@@ -62,7 +65,7 @@ RunResult Copy(Runtime& runtime, std::string_view source, std::string_view targe
   const fs::path path = port_path.value_or(machine.files.PathOf(target));
   if (IsOwnFile(runtime, source, path)) return {Error::OwnFile};
   try {
-    const pc::Bytes bytes = machine.files.Read(source);
+    const pc::Bytes bytes = machine.files.Read(source, kLargestReport);
     if (!port_path) {
       machine.files.Replace(target, bytes);
       return {};

@@ -18,6 +18,8 @@ constexpr int kWindowColumns = kHelpColumns + 4;
 constexpr Colours kText{Colour::White, Colour::Blue};
 constexpr Colours kFrame{Colour::LightCyan, Colour::Blue};
 constexpr Colours kHeading{Colour::Yellow, Colour::Blue};
+/// The shipped help is 11 kB; one a hundred times as long is still read at once.
+constexpr std::size_t kLargestHelpFile = 1024 * 1024;
 
 struct Topic {
   std::string title = "Help";
@@ -45,7 +47,8 @@ Topic FindTopic(const std::string& file, std::string_view name) {
 
 Topic ReadTopic(const Runtime& runtime) {
   try {
-    return FindTopic(runtime.machine.files.ReadText(runtime.help_file), runtime.TopicInForce());
+    return FindTopic(runtime.machine.files.ReadText(runtime.help_file, kLargestHelpFile),
+                     runtime.TopicInForce());
   } catch (const pc::FileError&) {
     return {.lines = {"Help file cannot be found"}};
   }

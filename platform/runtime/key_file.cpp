@@ -27,17 +27,26 @@ fs::path KeyFile::PathOf(fs::path data_file, KeyNumber key) {
   return data_file.replace_extension(fmt::format("k{:02}", static_cast<int>(key) + 1));
 }
 
-KeyFile KeyFile::Read(const fs::path& data_file, KeyNumber key) {
+KeyFile KeyFile::Read(const fs::path& data_file, KeyNumber key, const MostNumbers& most_numbers) {
+  const auto header_of = [key](std::span<const std::uint8_t> bytes) {
+    Header header;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    Require(header.signature == Header{}.signature && header.key == key);
+    return header;
+  };
+  const auto largest = [&](std::span<const std::uint8_t> start) {
+    return sizeof(Header) + most_numbers(header_of(start).generation) * sizeof(RecordNumber) +
+           sizeof(Checksum);
+  };
   pc::Bytes bytes;
-  Require(Attempt([&] { bytes = pc::ReadFile(PathOf(data_file, key)); }) == Error::None);
-  Require(bytes.size() >= sizeof(Header) + sizeof(Checksum));
+  const Error error =
+      Attempt([&] { bytes = pc::ReadFile(PathOf(data_file, key), sizeof(Header), largest); });
+  if (error == Error::KeyMismatch) throw Failure(error);
+  Require(error == Error::None && bytes.size() >= sizeof(Header) + sizeof(Checksum));
   const auto content = std::span(bytes).first(bytes.size() - sizeof(Checksum));
+  Require((content.size() - sizeof(Header)) % sizeof(RecordNumber) == 0);
   Require(std::ranges::equal(ChecksumOf(content), std::span(bytes).last(sizeof(Checksum))));
-
-  Header header;
-  std::memcpy(&header, content.data(), sizeof header);
-  Require(header.signature == Header{}.signature && header.key == key);
-  return {header.generation, UnpackNumbers(content.subspan(sizeof header))};
+  return {header_of(content).generation, UnpackNumbers(content.subspan(sizeof(Header)))};
 }
 
 void KeyFile::Write(const fs::path& data_file, KeyNumber key) const {

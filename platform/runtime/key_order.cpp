@@ -65,8 +65,15 @@ std::size_t KeyOrder::Rank(DataFile& data, const KeyPlace& place) const {
 }
 
 void KeyOrder::Load(DataFile& data) {
-  KeyFile file = KeyFile::Read(data_file_, key_);
-  if (!data.ChangedSince(file.generation)) throw Failure(Error::KeyMismatch);
+  KeyFile file = KeyFile::Read(data_file_, key_, [&](Generation generation) {
+    const auto changed = data.ChangedSince(generation);
+    if (!changed) throw Failure(Error::KeyMismatch);
+    // Each change since then may have been the deletion of one more record.
+    return static_cast<std::size_t>(data.count()) + changed->size();
+  });
+  if (file.generation == data.generation() && std::ssize(file.numbers) != data.count()) {
+    throw Failure(Error::KeysMustBeRebuilt);
+  }
   order_ = std::move(file);
   saved_ = order_.generation;
 }

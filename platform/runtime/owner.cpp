@@ -13,6 +13,8 @@ namespace fs = std::filesystem;
 /// The first letter that each place admits.
 constexpr std::string_view kForm = "AAAaaaaaaaa";
 constexpr int kLetters = 26;
+/// The line, its line end, and room for an editor's blanks.
+constexpr std::size_t kLargestOwnerFile = 256;
 
 bool HasForm(std::string_view text) {
   return std::equal(
@@ -39,7 +41,8 @@ Owner::Owner(const pc::Environment& environment, const std::string& variable)
 std::string Owner::Existing() const {
   if (!setting_.empty()) return setting_;
   pc::Bytes line;
-  if (Attempt([&] { line = pc::ReadFile(path_); }) != Error::None) throw Failure(Error::NoOwner);
+  if (Attempt([&] { line = pc::ReadFile(path_, kLargestOwnerFile); }) != Error::None)
+    throw Failure(Error::NoOwner);
   std::string kept(line.begin(), line.end());
   kept.erase(kept.find_last_not_of(" \r\n") + 1);
   if (!HasForm(kept)) throw Failure(Error::NoOwner);

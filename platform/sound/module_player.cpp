@@ -96,7 +96,7 @@ ModulePlayer::Result ModulePlayer::PlayModule(int device, int /*rate*/, int /*op
   if (deck_) return Result::AlreadyPlaying;
   if (!detected_ || device != kSoundBlaster) return Result::NoDevice;
   try {
-    deck_ = std::make_unique<Deck>(files_.Read(file_name));
+    deck_ = std::make_unique<Deck>(files_.Read(file_name, kLargestModule));
   } catch (const std::exception&) {
     return Result::BadFile;
   }

@@ -1,6 +1,7 @@
 // The player of four-channel module files.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -19,6 +20,8 @@ class ModulePlayer {
   /// The number of the only device that there can be.
   static constexpr int kSoundBlaster = 7;
   static constexpr std::uint8_t kFullVolume = 255;
+  /// Four channels hold at most 31 samples of 128 kB and 128 patterns of 1 kB.
+  static constexpr std::size_t kLargestModule = 8 * 1024 * 1024;
 
   ModulePlayer(pc::Mixer& mixer, const pc::Files& files);
   ~ModulePlayer();

@@ -17,6 +17,9 @@ using runtime::Error;
 using runtime::kHundredthsPerDay;
 using runtime::Upper;
 
+/// Eight thousand lines of equates; a larger file is not one, and is left as it is.
+constexpr std::size_t kLargestEquates = 1024 * 1024;
+
 WindowLayout QuestionWindow(std::string_view question, std::string_view title) {
   constexpr int kTextColumns = 70;
   return {.at = Position{11, 4},
@@ -113,10 +116,10 @@ void AISET(const pc::Files& files, std::string_view stem, std::string_view label
   try {
     std::string text;
     if (files.Find(name)) {
-      text = files.ReadText(name);
+      text = files.ReadText(name, kLargestEquates);
       files.Replace(backup, text, pc::Link::Replace);
     } else if (files.CanRead(backup)) {
-      text = files.ReadText(backup);
+      text = files.ReadText(backup, kLargestEquates);
     }
     files.Replace(name, WithEquate(text, Clip(label), value));
   } catch (const pc::FileError&) {

@@ -59,12 +59,13 @@ TEST_F(LaurelFiles, Awards) {
 
 TEST_F(LaurelFiles, Settings) {
   trivia::SaveSettings(files, {.PlayerCount = trivia::kMaxPlayers});
-  FuzzFile(trivia::kSettingsFile, {files.ReadText(trivia::kSettingsFile)}, 200, [&] {
-    laurel.settings = trivia::LoadSettings(files);
-    ASSERT_GE(laurel.settings.PlayerCount, 0);
-    ASSERT_LE(laurel.settings.PlayerCount, trivia::kMaxPlayers);
-    DrawBoardCentre(laurel);
-  });
+  FuzzFile(trivia::kSettingsFile, {files.ReadText(trivia::kSettingsFile, trivia::kLargestSettings)},
+           200, [&] {
+             laurel.settings = trivia::LoadSettings(files);
+             ASSERT_GE(laurel.settings.PlayerCount, 0);
+             ASSERT_LE(laurel.settings.PlayerCount, trivia::kMaxPlayers);
+             DrawBoardCentre(laurel);
+           });
 }
 
 /// The samples go nowhere but through the check.
@@ -138,28 +139,32 @@ TEST_F(HolmfeldFiles, Scores) {
   puzzle::ScoreTables played;
   for (puzzle::ScoreTable& table : played) table.Insert(1, {"Ada Kin", 3, 1200});
   WriteScoreTables(files, played);
-  FuzzFile(puzzle::kScoreFile, {files.ReadText(puzzle::kScoreFile)}, 200, [&] {
-    UnlessRefused([&] {
-      puzzle::ScoreTables tables = puzzle::ReadScoreTables(files);
-      puzzle::ScoreTable& table = tables.front();
-      for (const int place : {1, 1 + dice.Below(puzzle::kPlaces)}) {
-        app.text.Draw({table.At(place).name, puzzle::DrawTextLarge, {120, 45}});
-        app.text.Draw({std::to_string(table.At(place).score), puzzle::DrawTextLarge, {480, 45}});
-      }
-      if (const auto place = table.PlaceFor(100)) table.Insert(*place, {"New", 1, 100});
-      WriteScoreTables(files, tables);
-      EXPECT_TRUE(puzzle::ReadScoreTables(files) == tables);
-    });
-  });
+  FuzzFile(puzzle::kScoreFile, {files.ReadText(puzzle::kScoreFile, puzzle::kLargestScores)}, 200,
+           [&] {
+             UnlessRefused([&] {
+               puzzle::ScoreTables tables = puzzle::ReadScoreTables(files);
+               puzzle::ScoreTable& table = tables.front();
+               for (const int place : {1, 1 + dice.Below(puzzle::kPlaces)}) {
+                 app.text.Draw({table.At(place).name, puzzle::DrawTextLarge, {120, 45}});
+                 app.text.Draw(
+                     {std::to_string(table.At(place).score), puzzle::DrawTextLarge, {480, 45}});
+               }
+               if (const auto place = table.PlaceFor(100)) table.Insert(*place, {"New", 1, 100});
+               WriteScoreTables(files, tables);
+               EXPECT_TRUE(puzzle::ReadScoreTables(files) == tables);
+             });
+           });
 }
 
 TEST_F(HolmfeldFiles, Configuration) {
   pc.Type("1");
   ASSERT_TRUE(puzzle::ReadSoundConfig(pc.machine()));
-  FuzzFile(puzzle::kConfigFile, {files.ReadText(puzzle::kConfigFile)}, 1000, [&] {
-    if (!puzzle::ReadSoundConfig(pc.machine())) return;
-    EXPECT_THAT(files.ReadText(puzzle::kConfigFile), testing::HasSubstr("\non"));
-  });
+  FuzzFile(puzzle::kConfigFile, {files.ReadText(puzzle::kConfigFile, puzzle::kLargestConfig)}, 1000,
+           [&] {
+             if (!puzzle::ReadSoundConfig(pc.machine())) return;
+             EXPECT_THAT(files.ReadText(puzzle::kConfigFile, puzzle::kLargestConfig),
+                         testing::HasSubstr("\non"));
+           });
 }
 
 TEST_F(HolmfeldFiles, Images) {

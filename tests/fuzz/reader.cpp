@@ -88,7 +88,7 @@ void Write(const fs::path& path, const std::string& bytes) {
 
 void Reader::Fuzz(std::vector<std::string> seeds, int short_round, const Target& target) {
   if (const char* const file = std::getenv("FUZZ_INPUT")) {
-    const pc::Bytes bytes = pc::ReadFile(file);
+    const pc::Bytes bytes = pc::ReadFile(file, support::kAnySize);
     return target({bytes.begin(), bytes.end()});
   }
   const fs::path kept = fs::temp_directory_path() / fmt::format("triptych-input-{}", getpid());

@@ -30,7 +30,8 @@ FuzzPc::FuzzPc() {
 }
 
 std::string FuzzPc::Shipped(const std::string& name) const {
-  const pc::Bytes bytes = pc::ReadFile(pc::Settings::From(environment).shipped / name);
+  const pc::Bytes bytes =
+      pc::ReadFile(pc::Settings::From(environment).shipped / name, support::kAnySize);
   return {bytes.begin(), bytes.end()};
 }
 

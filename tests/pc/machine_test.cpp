@@ -136,12 +136,47 @@ TEST_F(Pc, FilesAreReadFromHereThenFromTheShippedOnesAndWrittenOnlyHere) {
   pc.environment.variables["PC_DATA"] = shipped.path();
   const Files& files = pc.machine().files;
 
-  EXPECT_EQ(files.ReadText("a.ini"), "shipped");
+  EXPECT_EQ(files.ReadText("a.ini", support::kAnySize), "shipped");
   files.Replace("a.ini", "mine");
-  EXPECT_EQ(files.ReadText("a.ini"), "mine");
+  EXPECT_EQ(files.ReadText("a.ini", support::kAnySize), "mine");
   EXPECT_EQ(shipped.Read("a.ini"), "shipped");
-  EXPECT_THAT([&] { files.Read("b.ini"); },
+  EXPECT_THAT([&] { files.Read("b.ini", support::kAnySize); },
               testing::ThrowsMessage<FileError>("b.ini: No such file or directory"));
+}
+
+TEST_F(Pc, AFileLargerThanItCanRightlyBeIsRefusedUnread) {
+  namespace fs = std::filesystem;
+  const Files& files = pc.machine().files;
+  files.Replace("four", "4abc");
+  EXPECT_EQ(files.ReadText("four", 4), "4abc");
+  EXPECT_THAT([&] { files.Read("four", 3); },
+              testing::ThrowsMessage<FileError>("four: File too large"));
+
+  // Sparse, so that it takes no room on the disk, nor in memory unless it is read.
+  files.Replace("huge", "");
+  fs::resize_file(files.PathOf("huge"), std::uintmax_t{1} << 30);
+  try {
+    files.Read("huge", support::kAnySize);
+    ADD_FAILURE() << "a huge file was read";
+  } catch (const FileError& error) {
+    EXPECT_TRUE(IsTooLarge(error)) << error.what();
+  }
+
+  const auto told_by_first_digit = [](std::span<const std::uint8_t> start) {
+    return static_cast<std::size_t>(start[0] - '0');
+  };
+  for (const auto& [content, read] : std::initializer_list<std::pair<std::string, bool>>{
+           {"4abc", true}, {"3abc", false}, {"", true}}) {
+    files.Replace("told", content);
+    try {
+      const Bytes bytes = ReadFile(files.PathOf("told"), 1, told_by_first_digit);
+      EXPECT_TRUE(read) << content;
+      EXPECT_EQ(std::string(bytes.begin(), bytes.end()), content);
+    } catch (const FileError& error) {
+      EXPECT_FALSE(read) << content;
+      EXPECT_TRUE(IsTooLarge(error));
+    }
+  }
 }
 
 TEST_F(Pc, AFileIsWrittenThroughALinkOnlyWhereTheUserMayHaveMadeIt) {
@@ -157,7 +192,37 @@ TEST_F(Pc, AFileIsWrittenThroughALinkOnlyWhereTheUserMayHaveMadeIt) {
     const bool followed = link == Link::Follow;
     EXPECT_EQ(elsewhere.Read("theirs"), followed ? "mine" : "theirs");
     EXPECT_EQ(fs::is_symlink(files.PathOf("linked")), followed);
-    EXPECT_EQ(files.ReadText("linked"), "mine");
+    EXPECT_EQ(files.ReadText("linked", support::kAnySize), "mine");
+  }
+}
+
+TEST_F(Pc, NoLinkIsFollowedOutOfAFolderThatOthersMayWriteTo) {
+  namespace fs = std::filesystem;
+  const support::TemporaryFolder victims;
+  const support::TemporaryFolder own;
+  const Files& files = pc.machine().files;
+  const fs::path planted = files.PathOf("report.txt");
+  fs::create_symlink(planted, own / "linked");
+  for (const fs::perms shared :
+       {fs::perms::all | fs::perms::sticky_bit, fs::perms::owner_all | fs::perms::group_all}) {
+    fs::permissions(pc.folder.path(), shared);
+    victims.Write("private", "secret");
+    fs::remove(planted);
+    fs::create_symlink(victims / "private", planted);
+    files.Replace("report.txt", "report", Link::Follow);
+
+    EXPECT_EQ(victims.Read("private"), "secret");
+    EXPECT_FALSE(fs::is_symlink(planted));
+    EXPECT_EQ(files.ReadText("report.txt", support::kAnySize), "report");
+
+    // The user's own link is followed, up to the one that someone else may have planted.
+    fs::remove(planted);
+    fs::create_symlink(victims / "private", planted);
+    const std::string settings = "settings";
+    ReplaceFile(own / "linked", Bytes(settings.begin(), settings.end()), Link::Follow);
+    EXPECT_EQ(victims.Read("private"), "secret");
+    EXPECT_TRUE(fs::is_symlink(own / "linked"));
+    EXPECT_EQ(files.ReadText("report.txt", support::kAnySize), "settings");
   }
 }
 

@@ -49,7 +49,7 @@ TEST_F(GameFiles, TheScoreFileHasItsLayoutAndReadsBack) {
   tables[3].entries[99] = {"", 258, -2};
   WriteScoreTables(files, tables);
 
-  const std::string bytes = files.ReadText(kScoreFile);
+  const std::string bytes = files.ReadText(kScoreFile, kLargestScores);
   ASSERT_EQ(bytes.size(), 4800);
   EXPECT_EQ(bytes.substr(0, 4), "\3...");
   EXPECT_EQ(bytes.substr(2408, 8), "\7Ada 123");
@@ -88,12 +88,12 @@ TEST_F(GameFiles, WithoutAConfigurationTheAnswerToTheQuestionIsKept) {
   pc.Type("y2\r1");
   EXPECT_TRUE(ReadSoundConfig(pc.machine()));
   EXPECT_THAT(pc.printed, testing::StartsWith("Choose sound:\n0 - no sound whatsoever\n1 - well"));
-  EXPECT_EQ(files.ReadText(kConfigFile), "sound=\r\non\r\ndma=\r\n7\r\n");
+  EXPECT_EQ(files.ReadText(kConfigFile, kLargestConfig), "sound=\r\non\r\ndma=\r\n7\r\n");
 
   std::filesystem::remove(files.PathOf(kConfigFile));
   pc.Type("0");
   EXPECT_FALSE(ReadSoundConfig(pc.machine()));
-  EXPECT_EQ(files.ReadText(kConfigFile), "sound=\r\noff\r\n");
+  EXPECT_EQ(files.ReadText(kConfigFile, kLargestConfig), "sound=\r\noff\r\n");
 }
 
 TEST_F(GameFiles, AFolderThatCannotBeMadeIsNamed) {
@@ -104,7 +104,7 @@ TEST_F(GameFiles, AFolderThatCannotBeMadeIsNamed) {
 }
 
 TEST_F(GameFiles, EveryCellHasAnImageOfItsOwnInItsSize) {
-  EXPECT_EQ(files.Read(kImageFile).size(), 81974);
+  EXPECT_EQ(files.Read(kImageFile, kLargestImages).size(), 81974);
   const Images images = LoadImages(files);
   for (const PastureSize& size : kPastureSizes) {
     const ImageSet& set = images.sets[size.number - 1];
@@ -120,14 +120,14 @@ TEST_F(GameFiles, EveryCellHasAnImageOfItsOwnInItsSize) {
 }
 
 TEST_F(GameFiles, TheIntroLeavesNoTraceWhereItEnds) {
-  EXPECT_EQ(files.Read(kIntroFile).size(), 109326);
+  EXPECT_EQ(files.Read(kIntroFile, kLargestImages).size(), 109326);
   const auto frames = LoadIntroFrames(files);
   EXPECT_TRUE(frames[19] == frames[20]);
   EXPECT_FALSE(frames[0] == frames[20]);
 }
 
 TEST_F(GameFiles, AnImageFileMayBeLongerButNeitherShortNorDamaged) {
-  const std::string whole = files.ReadText(kImageFile);
+  const std::string whole = files.ReadText(kImageFile, kLargestImages);
   files.Replace(kImageFile, whole + "more");
   EXPECT_NO_THROW(LoadImages(files));
   files.Replace(kImageFile, whole.substr(0, whole.size() - 1));

@@ -154,7 +154,7 @@ TEST_F(Program, StopsOnADamagedScoreFileAndLeavesItAlone) {
   EXPECT_THAT(pc.Text(), AllOf(HasSubstr("holmfeld.top"), HasSubstr("too short")));
   pc.Pass(10s);
   EXPECT_EQ(pc.exit_code(), 1);
-  EXPECT_EQ(files().ReadText(kScoreFile), "short");
+  EXPECT_EQ(files().ReadText(kScoreFile, kLargestScores), "short");
 }
 
 }  // namespace

@@ -160,7 +160,19 @@ TEST_F(Reports, AFileNameIsOnlyAName) {
   EXPECT_EQ(pc.folder.Read("x"), "kept");
 
   SaveAs("c:\\report");
-  EXPECT_THAT(pc.machine().files.ReadText("c:\\report"), HasSubstr("PAGE"));
+  EXPECT_THAT(pc.machine().files.ReadText("c:\\report", support::kAnySize), HasSubstr("PAGE"));
+}
+
+TEST_F(Reports, AReportSavedInAFolderThatAllMayWriteToReplacesALinkPlantedThere) {
+  const support::TemporaryFolder victims;
+  victims.Write("private", "secret");
+  fs::permissions(pc.folder.path(), fs::perms::all | fs::perms::sticky_bit);
+  fs::create_symlink(victims / "private", pc.folder / "report.txt");
+  Open(DATEPRIN);
+  SaveAs("report.txt");
+  EXPECT_EQ(victims.Read("private"), "secret");
+  EXPECT_FALSE(fs::is_symlink(pc.folder / "report.txt"));
+  EXPECT_THAT(pc.folder.Read("report.txt"), HasSubstr("PAGE"));
 }
 
 TEST_F(Reports, TheProgramsOwnFilesAreRefusedHoweverSpelt) {

@@ -88,9 +88,9 @@ TEST_F(Utilities, AisetNeverLosesTheCurrentLinesToAnOlderBackup) {
   files.Replace("set.bak", "older\r\n");
   files.Replace("set.zuv", "kept\r\nl_abc old\r\n");
   toolkit::AISET(files, "set  ", "ABC", "7  ");
-  EXPECT_EQ(files.ReadText("set.bak"), "kept\r\nl_abc old\r\n");
+  EXPECT_EQ(files.ReadText("set.bak", support::kAnySize), "kept\r\nl_abc old\r\n");
   toolkit::AISET(files, "set", "XY", "12");
-  EXPECT_EQ(files.ReadText("set.zuv"),
+  EXPECT_EQ(files.ReadText("set.zuv", support::kAnySize),
             "kept\r\nL_ABC         equate( '7' )\r\nL_XY          equate( '12' )\r\n");
 }
 
@@ -105,7 +105,7 @@ TEST_F(Utilities, AisetFollowsALinkedSettingsFileButNoLinkAtItsBackup) {
   toolkit::AISET(files, "set", "ABC", "7");
   EXPECT_EQ(elsewhere.Read("settings"), "L_ABC         equate( '7' )\r\n");
   EXPECT_EQ(elsewhere.Read(".profile"), "theirs");
-  EXPECT_EQ(files.ReadText("set.bak"), "l_abc old\r\n");
+  EXPECT_EQ(files.ReadText("set.bak", support::kAnySize), "l_abc old\r\n");
 }
 
 TEST_F(Utilities, TextsAreQueuedInOrderAndKeysPressedOrQueued) {

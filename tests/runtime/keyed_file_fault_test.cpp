@@ -4,8 +4,10 @@
 #include <functional>
 #include <random>
 #include <thread>
+#include <tuple>
 
 #include "platform/pc/machine.h"
+#include "platform/runtime/cipher.h"
 #include "platform/runtime/database.h"
 #include "tests/runtime/child_process.h"
 #include "tests/runtime/note_file.h"
@@ -54,22 +56,40 @@ TEST_F(Faults, AWrongOrMissingOwnerStringChangesNothing) {
   EXPECT_EQ(Contents(), before);
 }
 
+/// The key file with other record numbers after its header, and a checksum that fits them.
+std::string Forged(const std::string& key_file, const std::string& numbers) {
+  std::string forged = key_file.substr(0, 16) + numbers;
+  for (const std::uint8_t byte : ChecksumOf(pc::Bytes(forged.begin(), forged.end()))) {
+    forged += static_cast<char>(byte);
+  }
+  return forged;
+}
+
 TEST_F(Faults, ABadKeyFileIsRebuilt) {
   Given({{"b"}});
   const std::string stale = folder.Read("NOTES.k01");
   Given({{"a"}});
-  std::string flipped = folder.Read("NOTES.k01");
+  const std::string sound = folder.Read("NOTES.k01");
+  const std::string numbers = sound.substr(16, 8);
+  std::string flipped = sound;
   flipped[16] ^= 3;
-  const std::pair<std::optional<std::string>, Error> cases[] = {
-      {std::nullopt, Error::KeysMustBeRebuilt},
-      {"", Error::KeysMustBeRebuilt},
-      {flipped, Error::KeysMustBeRebuilt},
-      {folder.Read("NOTES.k02"), Error::KeysMustBeRebuilt},
-      {stale, Error::KeyMismatch},
+  const std::tuple<std::optional<std::string>, std::uintmax_t, Error> cases[] = {
+      {std::nullopt, 0, Error::KeysMustBeRebuilt},
+      {"", 0, Error::KeysMustBeRebuilt},
+      {flipped, 0, Error::KeysMustBeRebuilt},
+      {folder.Read("NOTES.k02"), 0, Error::KeysMustBeRebuilt},
+      {stale, 0, Error::KeyMismatch},
+      // Its size is that of the records that the data file holds.
+      {Forged(sound, numbers + numbers.substr(0, 4)), 0, Error::KeysMustBeRebuilt},
+      {Forged(sound, numbers.substr(0, 4)), 0, Error::KeysMustBeRebuilt},
+      {Forged(sound, numbers + "1"), 0, Error::KeysMustBeRebuilt},
+      // Sparse: the rebuild comes at once, and nothing of it is held in memory.
+      {sound, std::uintmax_t{1} << 30, Error::KeysMustBeRebuilt},
   };
-  for (const auto& [content, error] : cases) {
+  for (const auto& [content, size, error] : cases) {
     fs::remove(folder / "NOTES.k01");
     if (content) folder.Write("NOTES.k01", *content);
+    if (size != 0) fs::resize_file(folder / "NOTES.k01", size);
     ASSERT_EQ(file.Open(), error);
     ASSERT_EQ(file.Build(), Error::None);
     EXPECT_THAT(here.Names(), ElementsAre("a", "b"));

@@ -169,7 +169,7 @@ TEST_F(FmDriverTest, ASongWithoutAnEndMarkEnds) {
 
 TEST_F(FmDriverTest, SurvivesDamagedSongs) {
   std::mt19937 random(1);
-  const Bytes whole = pc.machine().files.Read("laur1.cmf");
+  const Bytes whole = pc.machine().files.Read("laur1.cmf", support::kAnySize);
   for (int round = 0; round < 300; ++round) {
     Bytes song(whole.begin(), whole.begin() + 300 + random() % 600);
     for (int damage = random() % 60; damage >= 0; --damage) song[random() % song.size()] = random();
@@ -202,7 +202,7 @@ TEST(FmDriverWithoutAudio, DoesNotAnswer) {
 class ShippedSong : public FmDriverTest, public testing::WithParamInterface<const char*> {};
 
 TEST_P(ShippedSong, IsLongAudibleAndUnclipped) {
-  const Bytes song = pc.machine().files.Read(GetParam());
+  const Bytes song = pc.machine().files.Read(GetParam(), support::kAnySize);
   const auto word = [&](int at) { return song.at(at) | song.at(at + 1) << 8; };
   ASSERT_EQ(std::string(song.begin(), song.begin() + 4), "CTMF");
   const auto music = std::span(song).subspan(word(0x08));

@@ -103,7 +103,7 @@ TEST_F(ModulePlayerTest, NeedsAnAudioDevice) {
 }
 
 TEST_F(ModulePlayerTest, TheShippedModuleIsLongAudibleAndUnclipped) {
-  const openmpt::module module(pc.machine().files.Read("holmfeld.mod"));
+  const openmpt::module module(pc.machine().files.Read("holmfeld.mod", support::kAnySize));
   EXPECT_EQ(module.get_metadata("type"), "mod");
   EXPECT_EQ(module.get_num_channels(), 4);
   EXPECT_GE(module.get_duration_seconds(), 60);

@@ -1,11 +1,15 @@
 // A folder that is gone after the test.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace support {
+
+/// Larger than any file that a test reads whole.
+inline constexpr std::size_t kAnySize = 64 * 1024 * 1024;
 
 class TemporaryFolder {
  public:

@@ -35,6 +35,9 @@ struct Line {
 /// The lines of a source, without the empty ones and those that begin with "//".
 std::vector<Line> ReadSource(const std::filesystem::path& path);
 
+/// No source of the build, nor anything that a tool makes of one, comes near this.
+inline constexpr std::size_t kLargestInput = 64 * 1024 * 1024;
+
 void WriteFile(const std::filesystem::path& path, std::string_view content);
 void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> content);
 

@@ -83,7 +83,7 @@ void WriteHelpFile(const fs::path& output, const std::vector<HelpPage>& pages) {
   file.Close();
   if (error != Error::None) throw pc::FileError(file.name(), ErrorText(error));
   fs::remove(output);
-  tools::WriteFile(output, files.Read(file.name()));
+  tools::WriteFile(output, files.Read(file.name(), tools::kLargestInput));
   fs::remove_all(folder);
 }
 

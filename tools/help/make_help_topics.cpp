@@ -12,7 +12,7 @@
 namespace {
 
 std::string HelpFile(const std::string& source) {
-  const pc::Bytes bytes = pc::ReadFile(source);
+  const pc::Bytes bytes = pc::ReadFile(source, tools::kLargestInput);
   std::istringstream input(std::string(bytes.begin(), bytes.end()));
   std::map<std::string, std::string> passages;
   std::string topics;
