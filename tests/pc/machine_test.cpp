@@ -175,13 +175,13 @@ TEST_F(Pc, DriveCIsAFolderThatNoNameLeaves) {
 }
 
 TEST_F(Pc, ADriveCThatCannotBeMadeIsNamedAtTheFirstWrite) {
-  pc.folder.Write("file", "");
-  pc.environment.variables["PC_DRIVE_C"] = "file/c";
+  pc.home.Write(".local", "");
   const Files& files = pc.machine().files;
+  EXPECT_EQ(files.MakeDirectory("c:\\games"), std::errc::not_a_directory);
   EXPECT_THAT(
       [&] { files.Replace("c:\\top", "1"); },
-      testing::ThrowsMessage<FileError>("Cannot make the folder " +
-                                        (pc.folder / "file/c").string() + ": Not a directory"));
+      testing::ThrowsMessage<FileError>("Cannot make the folder " + (pc.home / ".local").string() +
+                                        " for drive C (PC_DRIVE_C): Not a directory"));
 }
 
 }  // namespace
