@@ -1,4 +1,5 @@
 # Reads the benchmarks' JSON, then targets.txt, and prints the table. Exits with 1 on a miss.
+# A figure without a target is only printed.
 
 # The value that an expression of targets.txt has for that many events, or -1 if it was not measured.
 function value(expression, events,    parts, count) {
@@ -39,11 +40,12 @@ NF == 1 {
 
 {
   last = value($2, 100000)
-  met = last >= 0 && last < $3 + 0
+  aimed = $3 != ""
+  met = last >= 0 && (!aimed || last < $3 + 0)
   if (!met) missed = 1
   sized = $2 ~ /@/
   printf row, "  " $1, sized ? cell(value($2, 1000)) : "", sized ? cell(value($2, 10000)) : "",
-    cell(last), "< " $3, met ? "met" : "MISSED"
+    cell(last), aimed ? "< " $3 : "", !met ? "MISSED" : aimed ? "met" : "for comparison"
 }
 
 END { exit missed }

@@ -43,7 +43,7 @@ show_progress() {
       *) echo "$line" >>"$1" && continue ;;
     esac
     if [[ -t 2 ]]; then
-      printf '\r%s: %s%%\033[K' "$step" "${percent%%.*}" >&2
+      redraw "$step: ${percent%%.*}%"
     elif [[ $step != "$shown" ]]; then
       echo "$step..." >&2 # Where the line cannot be redrawn, each step is named once.
     fi
@@ -51,6 +51,9 @@ show_progress() {
   done
   if [[ -t 2 && -n $shown ]]; then echo >&2; fi
 }
+
+# redraw TEXT: shows TEXT in place of the terminal's last line.
+redraw() { printf '\r%s\033[K' "$1" >&2; }
 
 # configure FOLDER OPTION...: prepares a build folder, and says nothing unless that fails.
 configure() {
@@ -62,9 +65,46 @@ configure() {
 }
 
 # build FOLDER TARGET...: one build at a time in a folder, and silent when there is nothing to do.
+# On a terminal the steps are one line of progress, and what the build says is shown only when it
+# fails.
 build() {
+  local log
+  if [[ ! -t 2 ]]; then
+    run_build "$@" | sed -Eu "/$nothing_to_do/d" >&2
+    return
+  fi
+  log=$(mktemp)
+  if ! run_build "$@" 2>&1 | show_steps "$log"; then
+    cat "$log" >&2
+    rm -f "$log"
+    exit 1
+  fi
+  rm -f "$log"
+}
+
+# What the build says when there is nothing to do.
+nothing_to_do='Re-checking globbed|no work to do'
+
+run_build() {
   NINJA_STATUS='[%f/%t] ' flock "$root/$1" cmake --build "$root/$1" --parallel "$(nproc)" \
-    --target "${@:2}" | sed -u '/Re-checking globbed\|no work to do/d' >&2
+    --target "${@:2}"
+}
+
+# show_steps LOG: turns the build's step lines into one line of progress, and keeps the rest of
+# what it says in LOG.
+show_steps() {
+  local line shown=
+  while IFS= read -r line; do
+    if [[ $line =~ $nothing_to_do ]]; then
+      continue
+    elif [[ $line =~ ^\[([0-9]+)/([0-9]+)\]\  ]]; then
+      redraw "Building: ${BASH_REMATCH[1]} of ${BASH_REMATCH[2]} steps"
+      shown=1
+    else
+      echo "$line" >>"$1"
+    fi
+  done
+  if [[ -n $shown ]]; then echo >&2; fi
 }
 
 # build_with_tests FOLDER OPTION...: everything, with the packages that the tests need.

@@ -1,5 +1,6 @@
 #include "puzzle/sound_config.h"
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -41,18 +42,37 @@ bool AskForSound(pc::Machine& machine) {
   return Keys(machine).NextKeyOf(kAnswers) == kSoundKey;
 }
 
+/// Makes the folders of the configuration file, and gives the first of them that could not be made.
+std::optional<pc::FileError> MakeFolders(const pc::Files& files) {
+  try {
+    files.MakeDriveC();
+  } catch (const pc::FileError& error) {
+    return error;
+  }
+  for (const std::string_view folder : {kMakerDirectory, kGameDirectory}) {
+    const std::error_code error = files.MakeDirectory(folder);
+    if (error && error != std::errc::file_exists) {
+      return pc::FileError::FolderNotMade(files.PathOf(folder).string(), error);
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool ReadSoundConfig(pc::Machine& machine) {
   const pc::Files& files = machine.files;
   if (files.CanRead(kConfigFile)) return ReadsOn(files);
 
-  for (const std::string_view folder : {kMakerDirectory, kGameDirectory}) {
-    const std::error_code error = files.MakeDirectory(folder);
-    if (error && error != std::errc::file_exists) throw pc::FileError::FolderNotMade(folder, error);
-  }
+  // A folder that cannot be made matters only once the file cannot be written, and is its cause.
+  const std::optional<pc::FileError> unmade = MakeFolders(files);
   const bool on = AskForSound(machine);
-  files.Replace(kConfigFile, on ? "sound=\r\non\r\ndma=\r\n7\r\n" : "sound=\r\noff\r\n");
+  try {
+    files.Replace(kConfigFile, on ? "sound=\r\non\r\ndma=\r\n7\r\n" : "sound=\r\noff\r\n");
+  } catch (const pc::FileError&) {
+    if (unmade) throw *unmade;
+    throw;
+  }
   return on;
 }
 

@@ -123,12 +123,17 @@ class Terminal : public RealHost {
  private:
   void OpenScreen() {
     screen_ = newterm(nullptr, stdout, stdin);
-    if (screen_ != nullptr && tigetstr("cup") != nullptr) return;
+    if (screen_ != nullptr && CanShowAFullScreen()) return;
     if (screen_ != nullptr) {
       endwin();
       delscreen(screen_);
     }
     throw Unavailable("no terminal that can show a full screen (see TERM)");
+  }
+
+  /// Every cell must be placed, and what is chosen must stand out: in colour, or at least inverted.
+  static bool CanShowAFullScreen() {
+    return tigetstr("cup") != nullptr && (has_colors() || tigetstr("rev") != nullptr);
   }
 
   static bool IsLinuxConsole() {

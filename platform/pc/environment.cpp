@@ -47,20 +47,23 @@ std::optional<std::uint64_t> Seed(const Environment& environment) {
   return seed;
 }
 
-enum class Made { Already, Later };
+enum class Made { Already, Now };
 
-/// A folder that is made later need not exist yet, but nothing else may stand in its place.
+/// A folder that the user names and the program may write to is made at once, so that a name that
+/// cannot be a folder ends the program before it has begun.
 fs::path Folder(const Environment& environment, const std::string& variable, Made made,
                 const fs::path& otherwise) {
   const std::string given = environment.Get(variable);
   if (given.empty()) return otherwise;
   fs::path folder = environment.directory / given;
-  std::error_code ignored;
-  const fs::file_status status = fs::status(folder, ignored);
-  if (made == Made::Already && !fs::is_directory(status)) {
+  std::error_code error;
+  if (made == Made::Already && !fs::is_directory(folder, error)) {
     throw BadSetting(variable, "a folder that exists");
   }
-  if (fs::exists(status) && !fs::is_directory(status)) throw BadSetting(variable, "a folder");
+  if (made == Made::Now) {
+    fs::create_directories(folder, error);
+    if (error) throw BadSetting(variable, "a folder that exists or can be made");
+  }
   return folder;
 }
 
@@ -109,7 +112,7 @@ Settings Settings::From(const Environment& environment) {
       .shipped =
           Folder(environment, "PC_DATA", Made::Already,
                  environment.executable.parent_path().parent_path() / "share/triptych-shipped"),
-      .drive_c = Folder(environment, "PC_DRIVE_C", Made::Later, environment.DataFolder() / "c"),
+      .drive_c = Folder(environment, "PC_DRIVE_C", Made::Now, environment.DataFolder() / "c"),
   };
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <ranges>
 #include <utility>
 
 #include "platform/host/code_page.h"
@@ -96,7 +97,7 @@ FileError::FileError(std::string_view name, std::string_view reason)
     : std::runtime_error(std::string(name) + ": " + std::string(reason)) {}
 
 FileError FileError::FolderNotMade(std::string_view folder, std::error_code code) {
-  return {"Cannot make the folder " + std::string(folder), code};
+  return {"Cannot make the folder " + std::string(folder) + " for drive C (PC_DRIVE_C)", code};
 }
 
 Files::Files(fs::path current, fs::path shipped, fs::path drive_c)
@@ -134,11 +135,7 @@ std::string Files::ReadText(std::string_view name, std::size_t largest) const {
 }
 
 void Files::Replace(std::string_view name, std::span<const std::uint8_t> bytes, Link link) const {
-  if (IsOnDriveC(name)) {
-    if (const std::error_code error = MakeDriveC()) {
-      throw FileError::FolderNotMade(drive_c_.string(), error);
-    }
-  }
+  if (IsOnDriveC(name)) MakeDriveC();
   ReplaceFile(PathOf(name), bytes, link);
 }
 
@@ -147,18 +144,34 @@ void Files::Replace(std::string_view name, std::string_view text, Link link) con
 }
 
 std::error_code Files::MakeDirectory(std::string_view name) const {
-  std::error_code error;
-  if (IsOnDriveC(name)) error = MakeDriveC();
-  if (!error && mkdir(PathOf(name).c_str(), ACCESSPERMS) != 0) {
-    error = {errno, std::generic_category()};
+  if (IsOnDriveC(name)) {
+    try {
+      MakeDriveC();
+    } catch (const FileError& error) {
+      return error.code();
+    }
   }
-  return error;
+  if (mkdir(PathOf(name).c_str(), ACCESSPERMS) != 0) return {errno, std::generic_category()};
+  return {};
 }
 
-std::error_code Files::MakeDriveC() const {
-  std::error_code error;
-  fs::create_directories(drive_c_, error);
-  return error;
+void Files::MakeDriveC() const {
+  std::error_code ignored;
+  std::vector<fs::path> missing;
+  for (fs::path folder = drive_c_; !folder.empty() && !fs::is_directory(folder, ignored);
+       folder = folder.parent_path()) {
+    missing.push_back(folder);
+    if (folder == folder.root_path()) break;
+  }
+  for (const fs::path& folder : std::ranges::reverse_view(missing)) {
+    if (mkdir(folder.c_str(), ACCESSPERMS) == 0) continue;
+    std::error_code error{errno, std::generic_category()};
+    if (error == std::errc::file_exists) {
+      if (fs::is_directory(folder, ignored)) continue;  // Another program made it meanwhile.
+      error = std::make_error_code(std::errc::not_a_directory);
+    }
+    throw FileError::FolderNotMade(folder.string(), error);
+  }
 }
 
 bool IsTooLarge(const FileError& error) { return error.code() == std::errc::file_too_large; }

@@ -35,7 +35,8 @@ class FileError : public std::runtime_error {
   FileError(std::string_view name, std::error_code code);
   /// For a file that was read but does not hold what it must.
   FileError(std::string_view name, std::string_view reason);
-  /// For a folder that could not be made.
+  /// For a folder of the host that drive C: needs and that could not be made. The message names it
+  /// and the setting that places drive C:.
   static FileError FolderNotMade(std::string_view folder, std::error_code code);
 
   /// The host's reason, if the host gave one.
@@ -74,10 +75,11 @@ class Files {
   /// Makes one directory in an existing one. Drive C: itself always exists.
   std::error_code MakeDirectory(std::string_view name) const;
 
- private:
-  /// Drive C: is made when something is first written there.
-  std::error_code MakeDriveC() const;
+  /// Drive C: is made, with the folders that lead to it, when something is first written there.
+  /// Throws `FileError::FolderNotMade` for the first of them that cannot be made.
+  void MakeDriveC() const;
 
+ private:
   std::filesystem::path current_;
   std::filesystem::path shipped_;
   std::filesystem::path drive_c_;

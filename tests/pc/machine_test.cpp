@@ -118,7 +118,9 @@ TEST_F(Pc, ASettingThatIsNotUnderstoodIsNamedWithWhatItTakes) {
       {"PC_ADAPTER", "VGA!", "vga, ega, cga or mono"},
       {"PC_MOUSE", "no", "0 or 1"},
       {"PC_SEED", "12x", "a whole number from 0 up"},
-      {"PC_DRIVE_C", "file", "a folder"},
+      {"PC_DRIVE_C", "file", "a folder that exists or can be made"},
+      {"PC_DRIVE_C", "file/c", "a folder that exists or can be made"},
+      {"PC_DRIVE_C", std::string(5000, 'c'), "a folder that exists or can be made"},
       {"PC_DATA", "file", "a folder that exists"},
       {"PC_DATA", "nowhere", "a folder that exists"},
   };
@@ -128,6 +130,9 @@ TEST_F(Pc, ASettingThatIsNotUnderstoodIsNamedWithWhatItTakes) {
     EXPECT_THAT([&] { Settings::From(environment); },
                 testing::ThrowsMessage<BadSetting>(std::string(variable) + " takes " + takes));
   }
+  pc.environment.variables["PC_DRIVE_C"] = "new/c";
+  EXPECT_EQ(Settings::From(pc.environment).drive_c, pc.folder / "new/c");
+  EXPECT_TRUE(std::filesystem::is_directory(pc.folder / "new/c"));
 }
 
 TEST_F(Pc, FilesAreReadFromHereThenFromTheShippedOnesAndWrittenOnlyHere) {
@@ -235,13 +240,13 @@ TEST_F(Pc, DriveCIsAFolderThatNoNameLeaves) {
 }
 
 TEST_F(Pc, ADriveCThatCannotBeMadeIsNamedAtTheFirstWrite) {
-  pc.folder.Write("file", "");
-  pc.environment.variables["PC_DRIVE_C"] = "file/c";
+  pc.home.Write(".local", "");
   const Files& files = pc.machine().files;
+  EXPECT_EQ(files.MakeDirectory("c:\\games"), std::errc::not_a_directory);
   EXPECT_THAT(
       [&] { files.Replace("c:\\top", "1"); },
-      testing::ThrowsMessage<FileError>("Cannot make the folder " +
-                                        (pc.folder / "file/c").string() + ": Not a directory"));
+      testing::ThrowsMessage<FileError>("Cannot make the folder " + (pc.home / ".local").string() +
+                                        " for drive C (PC_DRIVE_C): Not a directory"));
 }
 
 }  // namespace

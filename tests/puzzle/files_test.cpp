@@ -96,11 +96,25 @@ TEST_F(GameFiles, WithoutAConfigurationTheAnswerToTheQuestionIsKept) {
   EXPECT_EQ(files.ReadText(kConfigFile, kLargestConfig), "sound=\r\noff\r\n");
 }
 
-TEST_F(GameFiles, AFolderThatCannotBeMadeIsNamed) {
+// Only the file that cannot be written ends the program, after the question, and the folder of the
+// host that could not be made is its reason.
+TEST(SoundConfig, AFolderThatCannotBeMadeIsNamedOnceTheAnswerCannotBeKept) {
+  const auto expect_unmade = [](support::TestPc& pc, const std::filesystem::path& unmade) {
+    pc.Type("1");
+    EXPECT_THAT(
+        [&] { ReadSoundConfig(pc.machine()); },
+        testing::ThrowsMessage<pc::FileError>("Cannot make the folder " + unmade.string() +
+                                              " for drive C (PC_DRIVE_C): Not a directory"));
+    EXPECT_THAT(pc.printed, testing::StartsWith("Choose sound:\n"));
+  };
+  support::TestPc unwritable_home;
+  unwritable_home.home.Write(".local", "");
+  expect_unmade(unwritable_home, unwritable_home.home / ".local");
+
+  support::TestPc unwritable_drive_c;
+  const pc::Files& files = unwritable_drive_c.machine().files;
   files.Replace(kMakerDirectory, "");
-  EXPECT_THAT([&] { ReadSoundConfig(pc.machine()); },
-              testing::ThrowsMessage<pc::FileError>(
-                  R"(Cannot make the folder c:\pelmotra\holmfeld: Not a directory)"));
+  expect_unmade(unwritable_drive_c, files.PathOf(kGameDirectory));
 }
 
 TEST_F(GameFiles, EveryCellHasAnImageOfItsOwnInItsSize) {

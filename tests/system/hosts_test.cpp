@@ -18,6 +18,8 @@ testing::AssertionResult StartAtTheMenu(const Tmux& terminal, const std::string&
 
 TEST(Starting, WhatIsMissingOrWrongIsSaidInOneLine) {
   const TemporaryFolder folder;
+  folder.Write("file", "");
+  const std::string drive_c = "PC_DRIVE_C takes a folder that exists or can be made";
   // The reason that SDL gives for a display that it cannot open is its own.
   const std::array<std::string, 3> cases[] = {
       {"tocsinkp", "", "tocsinkp: cannot start: there is no display and no terminal"},
@@ -25,6 +27,9 @@ TEST(Starting, WhatIsMissingOrWrongIsSaidInOneLine) {
       {"laurel", "PC_DISPLAY=terminal", "laurel: PC_DISPLAY takes only window for this program"},
       {"tocsinkp", "PC_ADAPTER=xga", "tocsinkp: PC_ADAPTER takes vga, ega, cga or mono"},
       {"holmfeld", "PC_DATA=nowhere", "holmfeld: PC_DATA takes a folder that exists"},
+      {"tocsinkp", "PC_DRIVE_C=/dev/null/c", "tocsinkp: " + drive_c},
+      {"laurel", "PC_DRIVE_C=file/c", "laurel: " + drive_c},
+      {"holmfeld", "PC_DRIVE_C=" + std::string(5000, 'c'), "holmfeld: " + drive_c},
   };
   for (const auto& [program, settings, line] : cases) {
     EXPECT_THAT(Output(ProgramCommand(program, folder, settings) + " </dev/null 2>&1; echo $?"),
@@ -32,13 +37,22 @@ TEST(Starting, WhatIsMissingOrWrongIsSaidInOneLine) {
   }
 }
 
-TEST(Terminal, RefusesTheAdaptersWhoseGlyphsItCannotShow) {
-  const Tmux terminal(80, 25);
-  for (const std::string adapter : {"vga", "ega"}) {
-    terminal.LaunchReminderIn(terminal.folder, "PC_ADAPTER=" + adapter);
-    EXPECT_TRUE(
-        terminal.Shows("tocsinkp: PC_ADAPTER takes cga or mono in a terminal\n"
-                       "ended with 1 as before"));
+// A terminal that cannot place every cell, or show what is chosen in colour or inverted, is as
+// little use as adapter glyphs that it cannot draw.
+TEST(Terminal, RefusesWhatItCannotShow) {
+  const Tmux terminal(120, 25);
+  const std::string no_terminal =
+      "tocsinkp: cannot start: there is no display and no terminal that can show a full screen "
+      "(see TERM)";
+  const std::pair<std::string, std::string> cases[] = {
+      {"PC_ADAPTER=vga", "tocsinkp: PC_ADAPTER takes cga or mono in a terminal"},
+      {"PC_ADAPTER=ega", "tocsinkp: PC_ADAPTER takes cga or mono in a terminal"},
+      {"TERM=dumb", no_terminal},
+      {"TERM=vt52", no_terminal},
+  };
+  for (const auto& [settings, line] : cases) {
+    terminal.LaunchReminderIn(terminal.folder, settings);
+    EXPECT_TRUE(terminal.Shows(line + "\nended with 1 as before")) << settings;
   }
 }
 
