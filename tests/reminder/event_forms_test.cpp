@@ -117,7 +117,6 @@ TEST_F(EventForms, EscUndoesTheTypingThenGoesBackThenLeaves) {
 
 TEST_F(EventForms, EveryWayOfCancellingWritesNothing) {
   const std::function<void()> ways[] = {[&] { Press(Key::F7); }, [&] { Press(Key::Up); },
-                                        [&] { Click("Cancel"); },
                                         [&] { Click("Notes", pc::Button::Right); }};
   for (const auto& cancel : ways) {
     Add(Kind::Daily);
@@ -144,23 +143,27 @@ TEST_F(EventForms, OnlyEnterConfirmsADeletion) {
 TEST_F(EventForms, HelpAndStrayKeysKeepTheField) {
   Add(Kind::Daily);
   Type("a");
-  Click("Help");
+  for (const char* button : {"Help", "OK", "Cancel"}) Click(button);
+  EXPECT_THAT(Screen(), Not(HasSubstr("Esc: close")));
+  EXPECT_FALSE(Ended());
+  Press(Key::F1);
   EXPECT_THAT(Screen(), HasSubstr("Esc: close"));
   Press({Key::Esc, Key::F3, Key::End});
   EXPECT_EQ(Beeps(), 1);
   Type("b");
-  Click("OK");
+  Press(Key::F2);
   EXPECT_EQ(Saved().EVENT, "ab");
 }
 
 TEST_F(EventForms, OkStopsAtAnImpossibleDate) {
   Edit(dentist);
   Type("\r13/45/26");
-  Click("OK");
+  Press(Key::F2);
   EXPECT_FALSE(Ended());
   EXPECT_EQ(Beeps(), 1);
-  Type("12/24/26\r");
-  Click("OK");
+  Press(Key::Esc);
+  Type("12/24/26");
+  Press(Key::F2);
   EXPECT_EQ(Saved().EVENTDATE, DATE(12, 24, 2026));
 }
 
@@ -171,7 +174,7 @@ TEST_F(EventForms, TheMouseReachesFieldsRadioItemsAndPickLists) {
   Click("Y");
   pc.ClickCell(19, 30);
   Type("note");
-  Click("OK");
+  Press(Key::F2);
   const Event saved = Saved();
   EXPECT_EQ(saved.DAYOFWEEK, "SUnday");
   EXPECT_EQ(saved.NAG, "Y");
@@ -183,6 +186,19 @@ TEST_F(EventForms, AClickedRadioItemShowsAtOnce) {
   pc.ClickCell(17, 78);
   EXPECT_THAT(pc.Row(17), HasSubstr("Nag? :Y"));
   EXPECT_EQ(Beeps(), 0);
+}
+
+TEST_F(EventForms, ThePickListsBarCancelsAndChoosesButItsHelpDoesNothing) {
+  Add(Kind::Weekly);
+  Type("Bins\r\r");
+  Click("Help");
+  EXPECT_THAT(Screen(), AllOf(HasSubstr("Day of Week"), Not(HasSubstr("Esc: close"))));
+  Click("Cancel");
+  EXPECT_THAT(Screen(), Not(HasSubstr("Day of Week")));
+  Press({Key::F5, Key::Down});
+  Click("OK");
+  Press(Key::F2);
+  EXPECT_EQ(Saved().DAYOFWEEK, "Tuesday");
 }
 
 TEST_F(EventForms, APickListShowsOnlyWhenItIsNeededOrAskedFor) {

@@ -34,12 +34,12 @@ class Toolkit : public ProgramTest {
   std::vector<Key> keys;
 };
 
-TEST_F(Toolkit, TheBarsButtonsActAsTheirKeysAndNoOtherTextDoes) {
+TEST_F(Toolkit, OnlyAButtonsHotLetterActsAsAKey) {
   OpenKeyLog();
   for (const char* legend : {"Add", "Edit", "Del", "efresh", "Done", "Help"}) Click(legend);
   pc.ClickCell(10, 10);
-  EXPECT_THAT(keys, ElementsAre(Key::Ins, Key::CtrlEnter, Key::Del, AltKey('R'), Key::CtrlEsc,
-                                Key::F1, toolkit::kMouseClick));
+  const Key click = toolkit::kMouseClick;
+  EXPECT_THAT(keys, ElementsAre(click, click, click, AltKey('R'), click, click, click));
   EXPECT_THAT(host::FromUtf8(pc.Row(22)).substr(66),
               "\xB5Help\xC6\xDB\xB5"
               "Done\xC6\xDB");
