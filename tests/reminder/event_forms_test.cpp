@@ -188,6 +188,48 @@ TEST_F(EventForms, AClickedRadioItemShowsAtOnce) {
   EXPECT_EQ(Beeps(), 0);
 }
 
+TEST_F(EventForms, ADayOutsideTheRangeOfItsHelpLineIsRefused) {
+  struct Case {
+    Kind kind;
+    const char* to_the_day;
+    const char* help;
+    std::vector<const char*> refused;
+    const char* held;
+    int day;
+  };
+  const Case cases[] = {
+      {Kind::Monthly, "Rent\r", "from 1 to 31", {"0", "32", "99", " "}, "31", 31},
+      {Kind::SubWeekly, "Club\rFriday\r\r", "1 to 5", {"0", "6", " "}, "5", 5},
+  };
+  for (const Case& each : cases) {
+    Add(each.kind);
+    Type(each.to_the_day);
+    for (const char* day : each.refused) {
+      Type(day);
+      Press(Key::Enter);
+      EXPECT_EQ(Beeps(), 1) << day;
+      EXPECT_THAT(Screen(), HasSubstr(each.help)) << day;
+      Press(Key::Esc);
+    }
+    Type(each.held);
+    Press(Key::F2);
+    EXPECT_EQ(Saved().DAY, each.day);
+    pc.Stop();
+  }
+}
+
+TEST_F(EventForms, ASkippedDayOfTheMonthStopsTheSave) {
+  Add(Kind::Monthly);
+  Type("Rent");
+  Press(Key::F2);
+  EXPECT_FALSE(Ended());
+  EXPECT_EQ(Beeps(), 1);
+  // The key that ends the stop only ends the pass, which a second one runs again.
+  Type("1");
+  Press({Key::F2, Key::F2});
+  EXPECT_EQ(Saved().DAY, 1);
+}
+
 TEST_F(EventForms, ThePickListsBarCancelsAndChoosesButItsHelpDoesNothing) {
   Add(Kind::Weekly);
   Type("Bins\r\r");
