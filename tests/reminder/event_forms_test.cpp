@@ -150,6 +150,7 @@ TEST_F(EventForms, HelpAndStrayKeysKeepTheField) {
   EXPECT_THAT(Screen(), HasSubstr("Esc: close"));
   Press({Key::Esc, Key::F3, Key::End});
   EXPECT_EQ(Beeps(), 1);
+  EXPECT_EQ(pc.bells, 1);
   Type("b");
   Press(Key::F2);
   EXPECT_EQ(Saved().EVENT, "ab");
