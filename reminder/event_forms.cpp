@@ -165,7 +165,7 @@ void UPDMONTH(App& app) {
   EventForm monthly(app, "UPDMONTH", 8, "UPD_MON");
   monthly.form.message_at = Position{2, 28};
   monthly.Text({3, 5, 12});
-  monthly.Entry("Event day of Month:", {4, 2, 22}, Digits(2), &app.eve.DAY, "EVE:DAY");
+  monthly.Entry("Event day of Month:", {4, 2, 22}, Digits(2, 1, 31), &app.eve.DAY, "EVE:DAY");
   monthly.Time({4, 26, 32});
   monthly.Warning({4, 40, 64});
   monthly.Nag("Nag?:", {4, 68, 74}, 77);
@@ -212,8 +212,8 @@ void UPDSUB(App& app) {
   sub.Text({3, 7, 14});
   sub.Weekday({4, 7, 18});
   sub.Time({4, 29, 35});
-  sub.Entry("Week of month Event is to happen:", {4, 43, 77}, Digits(2), &eve.DAY, "EVE:DAY").code =
-      [&] { POPLISTH(app, {"1st|2nd|3rd|4th|5th", "Pick Week of Month"}, eve.DAY); };
+  sub.Entry("Week of month Event is to happen:", {4, 43, 77}, Digits(2, 1, 5), &eve.DAY, "EVE:DAY")
+      .code = [&] { POPLISTH(app, {"1st|2nd|3rd|4th|5th", "Pick Week of Month"}, eve.DAY); };
   sub.Warning({5, 7, 31}, "Number of days warning:");
   sub.Nag("Nag?:", {5, 37, 43}, 46);
   sub.Notes({6, 7, 14});

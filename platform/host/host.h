@@ -96,6 +96,8 @@ class Host {
 
   /// Sounds the speaker until the next call; 0 is silence.
   virtual void SetTone(int hertz) = 0;
+  /// Gives a beep a sign of the host's own too, where the speaker may not be heard.
+  virtual void Bell() {}
 
   /// Plays `voice` from now on, or none. False where there is no audio device.
   virtual bool Play(Voice* voice) = 0;

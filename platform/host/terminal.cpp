@@ -105,6 +105,8 @@ class Terminal : public RealHost {
 
   /// Standard output is the screen, so the lines wait until it is the user's again.
   void Print(std::string_view text) override { printed_ += text; }
+  /// A terminal reached from afar plays no sound here, but its own bell rings there.
+  void Bell() override { beep(); }
 
   /// A terminal with only one screen would be left with the prompt on top of the last frame.
   void Suspend() override {

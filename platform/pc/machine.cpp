@@ -99,6 +99,7 @@ Keystroke Machine::ReadKey() {
 }
 
 void Machine::Beep(int hertz, Duration duration) {
+  host_.Bell();
   SpeakerOn(hertz);
   Delay(duration);
   SpeakerOff();

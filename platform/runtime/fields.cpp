@@ -110,8 +110,10 @@ Area Fields::AreaOf(int number) const {
 }
 
 bool Fields::IsPossible(const State& state) const {
-  return !state.field.picture.IsNumeric() || state.text == state.displayed ||
-         Parse(state.field.picture, state.text, runtime_.Today()).has_value();
+  // A bounded value is checked even as it was stored, so that none out of bounds is written back.
+  const Picture picture = state.field.picture;
+  return !picture.IsNumeric() || (state.text == state.displayed && !picture.IsBounded()) ||
+         Parse(picture, state.text, runtime_.Today()).has_value();
 }
 
 bool Fields::Ends(const State& state, Key key) const {

@@ -83,6 +83,8 @@ void KeyOrder::Save() {
   saved_ = order_.generation;
 }
 
+std::string KeyOrder::FileName() const { return KeyFile::PathOf(data_file_, key_).filename(); }
+
 bool KeyOrder::AreFew(std::size_t changes, const DataFile& data) {
   return changes <= kAlwaysFew + data.count() / kRecordsPerSearch;
 }

@@ -40,6 +40,8 @@ class KeyOrder {
   /// Takes the order from the key file. Throws a `Failure` unless the log reaches back to it.
   void Load(DataFile& data);
   void Save();
+  /// Of its key file.
+  std::string FileName() const;
   bool IsSavedAt(Generation generation) const { return saved_ == generation; }
 
   /// Whether so many changes are cheaper to follow one by one than by sorting everything.

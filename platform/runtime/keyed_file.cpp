@@ -90,10 +90,12 @@ Error KeyedFile::Pack() {
   return state_->WhileOpen([](OpenFile& file) { file.Pack(); });
 }
 
-void KeyedFile::Close() {
-  if (IsOpen()) state_->open->SaveKeysBeforeClosing();
+std::vector<std::string> KeyedFile::Close() {
+  std::vector<std::string> unsaved;
+  if (IsOpen()) unsaved = state_->open->SaveKeysBeforeClosing();
   state_->open.reset();
   Forget();
+  return unsaved;
 }
 
 bool KeyedFile::IsOpen() const { return state_->open != nullptr; }

@@ -45,8 +45,9 @@ class KeyedFile {
   [[nodiscard]] Error Build();
   /// Rewrites the data file without the room of deleted records, and rebuilds the keys.
   [[nodiscard]] Error Pack();
-  /// Cannot fail: key files that could not be written are brought up to date later.
-  void Close();
+  /// Cannot fail: key files that could not be written are brought up to date later. Those are
+  /// named.
+  std::vector<std::string> Close();
   bool IsOpen() const;
 
   /// How long a file that another station holds is waited for. `meanwhile` is called all through

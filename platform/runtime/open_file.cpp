@@ -28,26 +28,34 @@ bool OpenFile::BuildKeys() {
     const RecordTable table = data_.ReadAll();
     sound = table.damaged.empty();
     for (KeyOrder& key : keys_) key.Sort(table, data_.generation());
-    if (access_ == Database::Access::ReadWrite) Attempt([&] { SaveKeys(); });
+    // A key that is not saved now is saved, or named, when the file is closed.
+    if (access_ == Database::Access::ReadWrite) SaveKeys();
   });
   return sound;
 }
 
-void OpenFile::SaveKeys() {
-  for (KeyOrder& key : keys_) key.Save();
+std::vector<std::string> OpenFile::SaveKeys() {
+  std::vector<std::string> unsaved;
+  for (KeyOrder& key : keys_) {
+    if (Attempt([&] { key.Save(); }) != Error::None) unsaved.push_back(key.FileName());
+  }
+  return unsaved;
 }
 
-void OpenFile::SaveKeysBeforeClosing() {
+std::vector<std::string> OpenFile::SaveKeysBeforeClosing() {
   const auto is_saved = [&](const KeyOrder& key) { return key.IsSavedAt(data_.generation()); };
-  if (access_ == Database::Access::Read || std::ranges::all_of(keys_, is_saved)) return;
+  if (access_ == Database::Access::Read || std::ranges::all_of(keys_, is_saved)) return {};
   data_.SetPatience({});
+  std::vector<std::string> unsaved;
   Attempt([&] {
     data_.Writing([&] {
       CatchUp(keys_, data_);
-      SaveKeys();
-      data_.EmptyLog();
+      unsaved = SaveKeys();
+      // A key that was not saved catches up from the log when the file is next opened.
+      if (unsaved.empty()) data_.EmptyLog();
     });
   });
+  return unsaved;
 }
 
 pc::Bytes OpenFile::Existing(RecordNumber number) {

@@ -26,8 +26,9 @@ class OpenFile {
   void LoadKeys();
   /// Tells whether every record was sound.
   bool BuildKeys();
-  /// Never waits for another station, which will do this in its turn.
-  void SaveKeysBeforeClosing();
+  /// Never waits for another station, which will do this in its turn. The names of the key files
+  /// that it could not write.
+  std::vector<std::string> SaveKeysBeforeClosing();
 
   pc::Bytes Read(RecordNumber number);
   void RequirePresent(RecordNumber number) { Read(number); }
@@ -46,7 +47,9 @@ class OpenFile {
 
  private:
   pc::Bytes Existing(RecordNumber number);
-  void SaveKeys();
+  /// Every key that can be saved is, whatever became of the others: the names of those that could
+  /// not be.
+  std::vector<std::string> SaveKeys();
 
   Database::Access access_;
   DataFile data_;

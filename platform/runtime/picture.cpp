@@ -94,6 +94,15 @@ std::string FormatDigits(int number, int width) {
   return std::ssize(digits) > width ? std::string(width, '*') : Right(digits, width);
 }
 
+std::optional<int> Read(Picture picture, std::string_view text, DayNumber today) {
+  switch (picture.kind) {
+    case Kind::Characters:
+    case Kind::Digits: return Number(text);
+    case Kind::Time: return ParseTime(text);
+    default: return ParseDate(picture.kind, text, today);
+  }
+}
+
 }  // namespace
 
 std::string Format(Picture picture, int value) {
@@ -117,13 +126,9 @@ bool Admits(Picture picture, char character) {
 
 std::optional<int> Parse(Picture picture, std::string_view text, DayNumber today) {
   text = Trim(text);
-  if (text.empty()) return 0;
-  switch (picture.kind) {
-    case Kind::Characters:
-    case Kind::Digits: return Number(text);
-    case Kind::Time: return ParseTime(text);
-    default: return ParseDate(picture.kind, text, today);
-  }
+  const std::optional<int> value = text.empty() ? 0 : Read(picture, text, today);
+  const bool held = !picture.IsBounded() || (value >= picture.lowest && value <= picture.highest);
+  return held ? value : std::nullopt;
 }
 
 std::string LongDate(DayNumber day) {

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "platform/runtime/help_window.h"
-#include "reminder/toolkit/button_bar.h"
 #include "reminder/toolkit/mouse.h"
 
 namespace toolkit {
@@ -92,7 +91,6 @@ void GETICONS(Toolkit& kit) {
   const Key before = kit.key_code;
   const std::string label(runtime::Trim(FSBTNPRSICON(kit, Button::Left)));
   if (label.size() == 1) kit.key_code = before;
-  kit.key_code = PressedButton(kit).value_or(kit.key_code);
   if (kit.key_code != before && !IsPrompt(label)) kit.zuv.reaccept = false;
 }
 

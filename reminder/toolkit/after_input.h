@@ -14,8 +14,9 @@ void AFTENT(Toolkit& kit);
 /// `zuv.reaccept`. A push field, which stands on the character EEh or F0h, counts as Enter.
 void CKFIELDS(Toolkit& kit);
 
-/// Lets a pending press of the left button act as a key: that of a button of the bar, or Alt with
-/// the hot letter of a label. A new key clears `zuv.reaccept`.
+/// Lets a pending press of the left button on a label with a hot letter act as Alt with that
+/// letter. Other labels set no key; a template compares their text itself. A new key clears
+/// `zuv.reaccept`.
 void GETICONS(Toolkit& kit);
 
 /// After a press on a push field, or with a `field` given: has `choose` make one member the only

@@ -20,19 +20,6 @@ constexpr Colours kEdge{kEdgeFore, kBarBack};
 constexpr Colours kLegend{kLabelFore, kBarBack};
 constexpr Colours kHotLetter{kHotFore, kBarBack};
 
-struct LegendKey {
-  std::string_view legend;
-  Key key;
-};
-
-constexpr LegendKey kLegendKeys[] = {
-    {"ADD", Key::Ins},         {"EDIT", Key::CtrlEnter},  {"SELECT", Key::Enter},
-    {"DEL", Key::Del},         {"DONE", Key::CtrlEsc},    {"HELP", Key::F1},
-    {"OK", Key::CtrlEnter},    {"CANCEL", Key::CtrlEsc},  {"QBE", runtime::CtrlKey('Q')},
-    {"MONTH +", Key::PgDn},    {"MONTH -", Key::PgUp},    {"REFRESH", runtime::AltKey('R')},
-    {"YEAR +", Key::CtrlPgDn}, {"YEAR -", Key::CtrlPgUp},
-};
-
 int BarRow(const Toolkit& kit) { return runtime::kRows - kit.zuv.helplines; }
 
 WindowLayout ButtonBarScreen(int row) {
@@ -72,17 +59,14 @@ ButtonBar::ButtonBar(Toolkit& kit, const std::vector<std::string>& left,
   for (const std::string& legend : right) DRAWBUTTON(kit, legend, column, true);
 }
 
-std::optional<Key> KeyOfLegend(std::string_view label) {
-  for (const auto& [legend, key] : kLegendKeys) {
+std::optional<Key> PressedButton(Toolkit& kit, std::span<const LegendKey> legends) {
+  if (FLBTNPRSROW(kit, Button::Left) != BarRow(kit)) return std::nullopt;
+  const runtime::ScopedValue key_code(kit.key_code);
+  const std::string label = FSBTNPRSICON(kit, Button::Left);
+  for (const auto& [legend, key] : legends) {
     if (legend == runtime::Trim(label)) return key;
   }
   return std::nullopt;
-}
-
-std::optional<Key> PressedButton(Toolkit& kit) {
-  if (FLBTNPRSROW(kit, Button::Left) != BarRow(kit)) return std::nullopt;
-  const runtime::ScopedValue key_code(kit.key_code);
-  return KeyOfLegend(FSBTNPRSICON(kit, Button::Left));
 }
 
 }  // namespace toolkit

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,10 +26,14 @@ class ButtonBar {
   std::optional<Window> window_;
 };
 
-/// The key that a legend names, for the label that `FSBTNPRSICON` read.
-std::optional<Key> KeyOfLegend(std::string_view label);
+/// A legend, as `FSBTNPRSICON` reads it, that a template lets act as a key.
+struct LegendKey {
+  std::string_view legend;
+  Key key;
+};
 
-/// The key of the button under the last press of the left mouse button, if it was on the bar.
-std::optional<Key> PressedButton(Toolkit& kit);
+/// The key of the button under the last press of the left mouse button, if the press was on the
+/// bar and the button is one of `legends`. The others are for show: a press on them sets no key.
+std::optional<Key> PressedButton(Toolkit& kit, std::span<const LegendKey> legends);
 
 }  // namespace toolkit

@@ -27,6 +27,13 @@ constexpr Colours kGrid{Colour::White, Colour::Black};
 constexpr Colours kTitle{Colour::LightCyan, Colour::Black};
 constexpr Colours kCursor{Colour::Black, Colour::Cyan};
 
+constexpr LegendKey kGridButtons[] = {
+    {"MONTH +", Key::PgDn},    {"MO +", Key::PgDn},       {"MONTH -", Key::PgUp},
+    {"MO -", Key::PgUp},       {"YEAR +", Key::CtrlPgDn}, {"YR +", Key::CtrlPgDn},
+    {"YEAR -", Key::CtrlPgUp}, {"YR -", Key::CtrlPgUp},   {"CANCEL", Key::CtrlEsc},
+    {"OK", Key::CtrlEnter},    {"HELP", Key::F1},
+};
+
 DayNumber FirstOfMonth(DayNumber day) { return day - DAY(day) + 1; }
 DayNumber LastOfMonth(DayNumber day) { return DATE(MONTH(day) + 1, 1, YEAR(day)) - 1; }
 
@@ -121,7 +128,7 @@ class MonthGrid {
   }
 
   void FollowPress() {
-    kit_.key_code = PressedButton(kit_).value_or(Key::None);
+    kit_.key_code = PressedButton(kit_, kGridButtons).value_or(Key::None);
     for (DayNumber day = FirstOfMonth(cursor_); day <= LastOfMonth(cursor_); ++day) {
       if (!FFBTNPRSIN(kit_, CellOf(day), Button::Left)) continue;
       cursor_ = day;

@@ -39,6 +39,14 @@ Error OpenOrMend(Toolkit& kit, KeyedFile& file, const FileQueues::File& entry) {
   return error == Error::FileNotFound && entry.may_create ? file.Create() : error;
 }
 
+/// Not while the program unwinds, when no key can be waited for.
+void TellUnsaved(Toolkit& kit, const std::vector<std::string>& key_files) {
+  if (key_files.empty() || std::uncaught_exceptions() > 0) return;
+  std::string names;
+  for (const std::string& name : key_files) names += " " + name;
+  MESSAGE(kit, "Key files that could not be written:" + names);
+}
+
 }  // namespace
 
 int WEX_INIT(Toolkit& kit, std::string_view name) {
@@ -99,7 +107,7 @@ void WEX_OPEN(Toolkit& kit, KeyedFile& file, std::string_view label, FileMode mo
       if (in_hand.record != 0) std::ignore = file.Get(in_hand.record);
       break;
     case FileMode::Remember: in_hand.record = file.Pointer(); break;
-    case FileMode::Close: file.Close(); break;
+    case FileMode::Close: return TellUnsaved(kit, file.Close());
     case FileMode::Name: kit.wex.file_name = file.name(); break;
   }
 }

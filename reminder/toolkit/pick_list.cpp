@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "reminder/toolkit/after_input.h"
 #include "reminder/toolkit/button_bar.h"
 #include "reminder/toolkit/choices.h"
 #include "reminder/toolkit/mouse.h"
@@ -22,6 +21,12 @@ constexpr int kWidest = 40;
 constexpr int kLowestRow = 20;
 constexpr int kBarRow = 22;
 constexpr int kShadowColumns = 2;
+
+/// F1 itself changes nothing here: the key wait shows the help.
+constexpr LegendKey kBarButtons[] = {
+    {"QUIT", Key::CtrlEsc}, {"CANCEL", Key::CtrlEsc}, {"DONE", Key::CtrlEnter},
+    {"OK", Key::CtrlEnter}, {"HELP", Key::F1},
+};
 
 void Cancel(Toolkit& kit) {
   kit.key_code = Key::Esc;
@@ -112,12 +117,11 @@ class PickBox {
   Key NextKey() {
     AskWithPointer(kit_);
     if (kit_.zuv.pressed == Button::Left) {
-      kit_.key_code = PressedButton(kit_).value_or(Key::None);
+      kit_.key_code = PressedButton(kit_, kBarButtons).value_or(Key::None);
       if (FFBTNPRSIN(kit_, area_, Button::Left)) {
         current_ = FLBTNPRSROW(kit_, Button::Left) - area_.row + 1;
         kit_.key_code = Key::Enter;
       }
-      AFTENT(kit_);
     }
     ForgetPress(kit_);
     return kit_.key_code;

@@ -5,6 +5,7 @@
 
 #include "platform/runtime/scoped_value.h"
 #include "reminder/toolkit/after_input.h"
+#include "reminder/toolkit/button_bar.h"
 #include "reminder/toolkit/context_help.h"
 #include "reminder/toolkit/message.h"
 #include "reminder/toolkit/mouse.h"
@@ -23,6 +24,8 @@ constexpr std::chrono::milliseconds kLocatorDelay{100};
 constexpr std::chrono::milliseconds kDoubleClick{200};
 constexpr std::chrono::milliseconds kScrollRepeat{250};
 constexpr Key kRefresh = runtime::AltKey('R');
+/// The only button that a table itself lets act. "~Refresh" acts through its hot letter.
+constexpr LegendKey kQueryButton[] = {{"QBE", runtime::CtrlKey('Q')}};
 
 bool IsLocatorKey(Key key) {
   return key == Key::Backspace ||
@@ -187,6 +190,7 @@ class RunningTable {
     if (screen_.PollScrollBar()) return HoldScrollBar(std::exchange(kit_.key_code, Key::None));
     StaysHeld();
     GETICONS(kit_);
+    if (table_.query) kit_.key_code = PressedButton(kit_, kQueryButton).value_or(kit_.key_code);
   }
 
   void PressRow(int row) {

@@ -117,7 +117,6 @@ TEST_F(EventForms, EscUndoesTheTypingThenGoesBackThenLeaves) {
 
 TEST_F(EventForms, EveryWayOfCancellingWritesNothing) {
   const std::function<void()> ways[] = {[&] { Press(Key::F7); }, [&] { Press(Key::Up); },
-                                        [&] { Click("Cancel"); },
                                         [&] { Click("Notes", pc::Button::Right); }};
   for (const auto& cancel : ways) {
     Add(Kind::Daily);
@@ -144,23 +143,28 @@ TEST_F(EventForms, OnlyEnterConfirmsADeletion) {
 TEST_F(EventForms, HelpAndStrayKeysKeepTheField) {
   Add(Kind::Daily);
   Type("a");
-  Click("Help");
+  for (const char* button : {"Help", "OK", "Cancel"}) Click(button);
+  EXPECT_THAT(Screen(), Not(HasSubstr("Esc: close")));
+  EXPECT_FALSE(Ended());
+  Press(Key::F1);
   EXPECT_THAT(Screen(), HasSubstr("Esc: close"));
   Press({Key::Esc, Key::F3, Key::End});
   EXPECT_EQ(Beeps(), 1);
+  EXPECT_EQ(pc.bells, 1);
   Type("b");
-  Click("OK");
+  Press(Key::F2);
   EXPECT_EQ(Saved().EVENT, "ab");
 }
 
 TEST_F(EventForms, OkStopsAtAnImpossibleDate) {
   Edit(dentist);
   Type("\r13/45/26");
-  Click("OK");
+  Press(Key::F2);
   EXPECT_FALSE(Ended());
   EXPECT_EQ(Beeps(), 1);
-  Type("12/24/26\r");
-  Click("OK");
+  Press(Key::Esc);
+  Type("12/24/26");
+  Press(Key::F2);
   EXPECT_EQ(Saved().EVENTDATE, DATE(12, 24, 2026));
 }
 
@@ -171,7 +175,7 @@ TEST_F(EventForms, TheMouseReachesFieldsRadioItemsAndPickLists) {
   Click("Y");
   pc.ClickCell(19, 30);
   Type("note");
-  Click("OK");
+  Press(Key::F2);
   const Event saved = Saved();
   EXPECT_EQ(saved.DAYOFWEEK, "SUnday");
   EXPECT_EQ(saved.NAG, "Y");
@@ -183,6 +187,61 @@ TEST_F(EventForms, AClickedRadioItemShowsAtOnce) {
   pc.ClickCell(17, 78);
   EXPECT_THAT(pc.Row(17), HasSubstr("Nag? :Y"));
   EXPECT_EQ(Beeps(), 0);
+}
+
+TEST_F(EventForms, ADayOutsideTheRangeOfItsHelpLineIsRefused) {
+  struct Case {
+    Kind kind;
+    const char* to_the_day;
+    const char* help;
+    std::vector<const char*> refused;
+    const char* held;
+    int day;
+  };
+  const Case cases[] = {
+      {Kind::Monthly, "Rent\r", "from 1 to 31", {"0", "32", "99", " "}, "31", 31},
+      {Kind::SubWeekly, "Club\rFriday\r\r", "1 to 5", {"0", "6", " "}, "5", 5},
+  };
+  for (const Case& each : cases) {
+    Add(each.kind);
+    Type(each.to_the_day);
+    for (const char* day : each.refused) {
+      Type(day);
+      Press(Key::Enter);
+      EXPECT_EQ(Beeps(), 1) << day;
+      EXPECT_THAT(Screen(), HasSubstr(each.help)) << day;
+      Press(Key::Esc);
+    }
+    Type(each.held);
+    Press(Key::F2);
+    EXPECT_EQ(Saved().DAY, each.day);
+    pc.Stop();
+  }
+}
+
+TEST_F(EventForms, ASkippedDayOfTheMonthStopsTheSave) {
+  Add(Kind::Monthly);
+  Type("Rent");
+  Press(Key::F2);
+  EXPECT_FALSE(Ended());
+  EXPECT_EQ(Beeps(), 1);
+  // The key that ends the stop only ends the pass, which a second one runs again.
+  Type("1");
+  Press({Key::F2, Key::F2});
+  EXPECT_EQ(Saved().DAY, 1);
+}
+
+TEST_F(EventForms, ThePickListsBarCancelsAndChoosesButItsHelpDoesNothing) {
+  Add(Kind::Weekly);
+  Type("Bins\r\r");
+  Click("Help");
+  EXPECT_THAT(Screen(), AllOf(HasSubstr("Day of Week"), Not(HasSubstr("Esc: close"))));
+  Click("Cancel");
+  EXPECT_THAT(Screen(), Not(HasSubstr("Day of Week")));
+  Press({Key::F5, Key::Down});
+  Click("OK");
+  Press(Key::F2);
+  EXPECT_EQ(Saved().DAYOFWEEK, "Tuesday");
 }
 
 TEST_F(EventForms, APickListShowsOnlyWhenItIsNeededOrAskedFor) {

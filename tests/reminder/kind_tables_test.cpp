@@ -178,21 +178,17 @@ TEST_F(KindTables, AnEmptyTableOpensTheAddFormAndLeavesIfNothingIsAdded) {
   EXPECT_THAT(StoredEvents(), IsEmpty());
 }
 
-TEST_F(KindTables, EveryButtonActs) {
+TEST_F(KindTables, TheButtonsOnlyShowTheirKeys) {
   OpenOnNumbered(2);
-  for (const auto& [button, message] :
-       {std::pair{"Add", "Adding a new"}, {"Edit", "Editing an"}, {"Del", "ENTER to DELETE"}}) {
+  const std::size_t stored = StoredEvents().size();
+  for (const char* button : {"Add", "Edit", "Del", "Help", "Done"}) {
     Click(button);
-    EXPECT_THAT(Screen(), HasSubstr(message));
-    Click("Cancel");
+    EXPECT_THAT(Screen(), AllOf(HasSubstr("Event 02"), Not(HasSubstr("record")),
+                                Not(HasSubstr("DELETE")), Not(HasSubstr("Esc: close"))))
+        << button;
   }
-  const std::string table = pc.Row(10);
-  Click("Help");
-  EXPECT_NE(pc.Row(10), table);
-  Press(Key::Esc);
   EXPECT_FALSE(Ended());
-  Click("Done");
-  EXPECT_TRUE(Ended());
+  EXPECT_EQ(StoredEvents().size(), stored);
 }
 
 TEST_F(KindTables, OnlyTwoQuickClicksOnOneEntryOpenIt) {
@@ -232,13 +228,12 @@ TEST_F(KindTables, ALookupStartsOnTheCallersRecordAndPicksOne) {
     ONETIME(app);
   };
   Open(look_up);
-  Press({Key::Down, Key::F2, Key::F2});
-  Click("Select");
+  Press({Key::Down, Key::F2, Key::F2, Key::Enter});
   EXPECT_EQ(app->eve.EVENT, "Event 04");
   EXPECT_EQ(app->zuv.action, Action::None);
 
   Open(look_up);
-  Click("Done");
+  Press(Key::F7);
   EXPECT_EQ(app->zuv.action, Action::Lookup);
   EXPECT_EQ(app->key_code, Key::Esc);
 }

@@ -83,13 +83,15 @@ TEST_F(Review, AcknowledgingDropsTheWarningAndTheLastOneEndsTheReview) {
   EXPECT_THAT(Listed(), ElementsAre("Water the ferns"));
 }
 
-TEST_F(Review, DelDeletesAtOnceButNotInADayReview) {
+TEST_F(Review, DelDeletesAtOnceButNotInADayReviewNorByItsButton) {
   Given({Daily("Ferns"), Daily("Fish")});
   OpenDay(Today());
   Press(Key::Del);
   EXPECT_THAT(Listed(), ElementsAre("Ferns", "Fish"));
   Open(REMNDER);
   Click("Del");
+  EXPECT_THAT(Listed(), ElementsAre("Ferns", "Fish"));
+  Press(Key::Del);
   EXPECT_THAT(Listed(), ElementsAre("Fish"));
   Press(Key::Del);
   EXPECT_EQ(pc.exit_code(), 0);

@@ -3,6 +3,7 @@
 #include "reminder/toolkit/after_input.h"
 #include "reminder/toolkit/button_bar.h"
 #include "reminder/toolkit/form.h"
+#include "reminder/toolkit/message.h"
 #include "reminder/toolkit/mouse.h"
 #include "reminder/toolkit/scroll_bar.h"
 #include "tests/reminder/program_fixture.h"
@@ -34,15 +35,30 @@ class Toolkit : public ProgramTest {
   std::vector<Key> keys;
 };
 
-TEST_F(Toolkit, TheBarsButtonsActAsTheirKeysAndNoOtherTextDoes) {
+TEST_F(Toolkit, OnlyAButtonsHotLetterActsAsAKey) {
   OpenKeyLog();
   for (const char* legend : {"Add", "Edit", "Del", "efresh", "Done", "Help"}) Click(legend);
   pc.ClickCell(10, 10);
-  EXPECT_THAT(keys, ElementsAre(Key::Ins, Key::CtrlEnter, Key::Del, AltKey('R'), Key::CtrlEsc,
-                                Key::F1, toolkit::kMouseClick));
+  const Key click = toolkit::kMouseClick;
+  EXPECT_THAT(keys, ElementsAre(click, click, click, AltKey('R'), click, click, click));
   EXPECT_THAT(host::FromUtf8(pc.Row(22)).substr(66),
               "\xB5Help\xC6\xDB\xB5"
               "Done\xC6\xDB");
+}
+
+TEST_F(Toolkit, AMessageBoxShowsItsWholeTextAndHelpLinesOfItsOwn) {
+  Open([](App& app) {
+    app.screen.Show({23, 1}, "The screen's own help");
+    MESSAGE(app, "The report is incomplete: DATA FILE IS DAMAGED OR OF ANOTHER KIND");
+    app.Ask();
+  });
+  EXPECT_THAT(pc.Row(13),
+              HasSubstr("The report is incomplete: DATA FILE IS DAMAGED OR OF ANOTHER "));
+  EXPECT_THAT(pc.Row(14), HasSubstr(" KIND "));
+  EXPECT_THAT(pc.Row(23), HasSubstr("The box says what could not be done."));
+  Press(Key::Enter);
+  EXPECT_THAT(pc.Row(23), HasSubstr("The screen's own help"));
+  EXPECT_FALSE(Ended());
 }
 
 TEST_F(Toolkit, TheScrollBarsRowsGiveTheirKeys) {

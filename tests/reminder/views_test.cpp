@@ -63,8 +63,6 @@ TEST_F(Views, AnEventOfNoKnownKindIsListedButOpensNoForm) {
 TEST_F(Views, AnEmptyViewStaysForHelpAndLeavesOnAnyOtherKey) {
   Open(EVENTS);
   Press({Key::F1, Key::Esc});
-  Click("Help");
-  Press(Key::Esc);
   EXPECT_FALSE(Ended());
   Type("x");
   EXPECT_TRUE(Ended());

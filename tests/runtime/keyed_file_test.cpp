@@ -1,5 +1,6 @@
 // Reading and writing a keyed file, alone and beside another station.
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <random>
@@ -312,6 +313,23 @@ TEST_F(KeyedFiles, NoFileOfItsOwnIsWrittenThroughALinkThatAnotherPlanted) {
   for (const char* name : {"NOTES.dat", "NOTES.k01", "NOTES.k02"}) {
     EXPECT_EQ(fs::symlink_status(folder / name).type(), fs::file_type::regular) << name;
   }
+}
+
+TEST_F(KeyedFiles, AKeyThatCannotBeSavedIsNamedAndStopsNoOther) {
+  Given({{"b"}});
+  const std::string stale = folder.Read("NOTES.k02");
+  ASSERT_EQ(file.Open(), Error::None);
+  ASSERT_EQ(here.Add({"a"}), Error::None);
+  std::filesystem::remove(folder / "NOTES.k01");
+  ASSERT_EQ(mkfifo((folder / "NOTES.k01").c_str(), S_IRUSR | S_IWUSR), 0);
+  EXPECT_THAT(file.Close(), ElementsAre("NOTES.k01"));
+  EXPECT_NE(folder.Read("NOTES.k02"), stale);
+
+  std::filesystem::remove(folder / "NOTES.k01");
+  ASSERT_EQ(file.Open(), Error::KeysMustBeRebuilt);
+  ASSERT_EQ(file.Build(), Error::None);
+  EXPECT_THAT(here.Names(kByRankAndCount), ElementsAre("b", "a"));
+  EXPECT_THAT(file.Close(), ElementsAre());
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ class ScriptedHost : public host::Host {
   bool has_audio = false;
   std::vector<host::Sample> recording;
   std::vector<Tone> tones;
+  int bells = 0;
   std::string printed;
   unsigned shift_flags = 0;
 
@@ -72,6 +73,7 @@ class ScriptedHost : public host::Host {
   host::Instant Now() override { return now_; }
   host::LocalTime WallClock() override;
   void SetTone(int hertz) override;
+  void Bell() override { ++bells; }
   bool Play(host::Voice* voice) override;
   void Print(std::string_view text) override { printed += text; }
 

@@ -28,7 +28,7 @@ void AddTwoEventsAndAcknowledgeOne(Twins& user) {
   user.Press(kSave);
   user.Press(kIns);
   user.Type("Feed the cat");
-  user.ClickText("OK");
+  user.Press(kSave);
   user.Press(kEsc);
 
   user.ClickText("Utilities");
@@ -38,7 +38,7 @@ void AddTwoEventsAndAcknowledgeOne(Twins& user) {
   user.Press(kAcknowledge);
   EXPECT_THAT(user.twin.Text(),
               AllOf(HasSubstr("Water the ferns"), Not(HasSubstr("Feed the cat"))));
-  user.ClickText("Done");
+  user.Press(kEsc);
 
   user.ClickText("Quit");
   user.ExpectCleanExitAfter("e");
