@@ -157,5 +157,24 @@ TEST_F(Program, StopsOnADamagedScoreFileAndLeavesItAlone) {
   EXPECT_EQ(files().ReadText(kScoreFile, kLargestScores), "short");
 }
 
+// The reason names a folder of the host, which can be long: it is broken where a word ends.
+TEST_F(Program, ALongReasonIsBrokenBetweenWords) {
+  // A folder that fits on a line of its own, but not after the words before it.
+  const std::filesystem::path home = pc.home.path();
+  ASSERT_LT(home.string().size(), 60);
+  const std::string filler(70 - home.string().size() - 1, 'x');
+  pc.home.Write(filler, "");
+  pc.environment.variables["XDG_DATA_HOME"] = (home / filler).string();
+  Start();
+  pc.Type("1");
+  const std::string reason = "Cannot make the folder " + (home / filler).string() +
+                             " for drive C (PC_DRIVE_C): Not a directory";
+  int heading = 1;
+  while (heading < host::kTextRows && pc.Row(heading) != "Input/output error.") ++heading;
+  EXPECT_EQ(pc.Row(heading + 1) + " " + pc.Row(heading + 2) + " " + pc.Row(heading + 3), reason);
+  pc.Pass(10s);
+  EXPECT_EQ(pc.exit_code(), 1);
+}
+
 }  // namespace
 }  // namespace puzzle
