@@ -93,8 +93,12 @@ class Review {
   }
 
   /// A fifth week that a month lacks lies early in the next one, where it is the current occurrence
-  /// until it has passed.
+  /// until it has passed. An acknowledgement holds only for the occurrence that it was given for,
+  /// which is the date that the event still has; once that has passed, the next one warns.
   Event SubWeekly(Event event) const {
+    if (event.SHOW == kAcknowledged && event.EVENTDATE < reference_) {
+      event = NotDue(event, event.EVENTDATE);
+    }
     const DayNumber last_months = OccurrenceIn(FirstOfMonth(-1), event);
     event.EVENTDATE = OccurrenceIn(FirstOfMonth(0), event);
     if (last_months >= reference_) {

@@ -22,7 +22,11 @@ void MakePass(App& app) {
   const runtime::Error error = ReviewAll(app.events, app.mem.refdate);
   for (int index = 0; index < std::ssize(kSign); ++index) text.Put(under(index), covered[index]);
   // Unsaid, a failed pass would look like a day on which nothing is due.
-  if (error != runtime::Error::None) MESSAGE(app, ErrorText(error));
+  if (error == runtime::Error::DamagedRecord) {
+    MESSAGE(app, runtime::DamageText(app.events.Unreadable()));
+  } else if (error != runtime::Error::None) {
+    MESSAGE(app, ErrorText(error));
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <exception>
 #include <limits>
+#include <numeric>
 #include <thread>
 #include <utility>
 
@@ -132,6 +133,18 @@ void DataFile::Compact() {
   database_.Script(kLargeCache);
 }
 
+template <typename Work>
+bool DataFile::OnSoundPages(const Work& work) {
+  try {
+    work();
+    return true;
+  } catch (const Failure& failure) {
+    if (failure.error != Error::InvalidDataFile) throw;
+    met_damage_ = true;
+    return false;
+  }
+}
+
 void DataFile::Reading(const std::function<void()>& work) {
   database_.Transaction(Access::Read, [&] {
     ReadHead();
@@ -141,6 +154,7 @@ void DataFile::Reading(const std::function<void()>& work) {
 
 void DataFile::Writing(const std::function<void()>& work) {
   changed_.clear();
+  met_damage_ = false;
   database_.Transaction(Access::ReadWrite, [&] {
     ReadHead();
     // If another file was copied over this one, nobody could read what this key seals into it.
@@ -173,10 +187,15 @@ RecordNumber DataFile::CheckedNumber(std::int64_t number) const {
 }
 
 std::optional<pc::Bytes> DataFile::Read(RecordNumber number) {
-  auto row = database_.Select("SELECT sealed FROM records WHERE number = ?", number);
-  if (!row.Next()) return std::nullopt;
-  pc::Bytes record(record_size_);
-  if (!cipher_.Unseal(number, row.Blob(0), record)) record.clear();
+  std::optional<pc::Bytes> record;
+  const bool found_its_page = OnSoundPages([&] {
+    auto row = database_.Select("SELECT sealed FROM records WHERE number = ?", number);
+    if (!row.Next()) return;
+    record.emplace(record_size_);
+    if (!cipher_.Unseal(number, row.Blob(0), *record)) record->clear();
+  });
+  // It may well lie on the damaged page that the search met.
+  if (!found_its_page) return pc::Bytes{};
   return record;
 }
 
@@ -213,18 +232,64 @@ RecordTable DataFile::ReadAll(bool keep_pages) {
   };
 
   if (!keep_pages) database_.Script(kSmallCache);
-  for (auto row = database_.Select("SELECT number, sealed FROM records ORDER BY number");
-       row.Next();) {
-    numbers.push_back(CheckedNumber(row.Integer(0)));
-    const std::span<const std::uint8_t> blob = row.Blob(1);
+  Sweep([&](RecordNumber number, std::span<const std::uint8_t> blob) {
+    numbers.push_back(number);
     sealed.insert(sealed.end(), blob.begin(), blob.end());
     ends.push_back(sealed.size());
     if (numbers.size() == kBatch) unseal();
-  }
+  });
   unseal();
   if (!keep_pages) database_.Script(kLargeCache);
-  Require(std::ssize(table.numbers) + std::ssize(table.damaged) == count());
+  const std::ptrdiff_t found = std::ssize(table.numbers) + std::ssize(table.damaged);
+  Require(found <= count());
+  table.lost = count() - found;
   return table;
+}
+
+void DataFile::Sweep(const std::function<void(RecordNumber, RecordBytes sealed)>& take) {
+  // A damaged page costs only the records on it: the sweep goes on beyond it.
+  bool misnumbered = false;
+  for (std::optional<std::int64_t> from = 1; from;) {
+    const bool sound = OnSoundPages([&] {
+      for (auto row = database_.Select(
+               "SELECT number, sealed FROM records WHERE number >= ? ORDER BY number", *from);
+           row.Next();) {
+        const std::int64_t number = row.Integer(0);
+        misnumbered = number < *from || number > head_.last_number;
+        if (misnumbered) return;
+        from = number + 1;
+        take(static_cast<RecordNumber>(number), row.Blob(1));
+      }
+    });
+    Require(!misnumbered);
+    if (sound) return;
+    from = PastDamage(*from);
+  }
+}
+
+std::optional<std::int64_t> DataFile::PastDamage(std::int64_t from) {
+  const auto sound_from = [&](std::int64_t place) {
+    return OnSoundPages([&] {
+      database_
+          .Select("SELECT number FROM records WHERE number >= ? ORDER BY number LIMIT 1", place)
+          .Next();
+    });
+  };
+  // A damaged page holds a run of numbers, whose end is found by doubling the step, then halving.
+  std::int64_t failed = from;
+  for (std::int64_t step = 1;; step *= 2) {
+    std::int64_t sound = std::min<std::int64_t>(from + step, head_.last_number);
+    if (sound <= failed) return std::nullopt;
+    if (!sound_from(sound)) {
+      failed = sound;
+      continue;
+    }
+    while (sound - failed > 1) {
+      const std::int64_t middle = std::midpoint(failed, sound);
+      (sound_from(middle) ? sound : failed) = middle;
+    }
+    return sound;
+  }
 }
 
 std::vector<RecordNumber> DataFile::Numbers(std::int64_t from, Direction direction, int limit) {

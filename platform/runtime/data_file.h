@@ -30,6 +30,10 @@ struct RecordTable {
   std::vector<RecordNumber> numbers;
   pc::Bytes bytes;
   std::vector<RecordNumber> damaged;  ///< These are not among `numbers`.
+  /// How many more there are, on pages too damaged to tell their numbers.
+  std::ptrdiff_t lost = 0;
+
+  bool IsSound() const { return damaged.empty() && lost == 0; }
 };
 
 /// The only truth about a keyed file; its keys follow from it.
@@ -60,12 +64,15 @@ class DataFile {
   void Writing(const std::function<void()>& work);
 
   Generation generation() const { return head_.generation; }
+  /// Whether the present `Writing` has met a damaged page. SQLite then refuses its writes.
+  bool met_damage() const { return met_damage_; }
   int count() const { return head_.count; }
 
-  /// Nothing if there is no such record, and no bytes if it is damaged.
+  /// Nothing if there is no such record, and no bytes if it is damaged or lies where its page may
+  /// be.
   std::optional<pc::Bytes> Read(RecordNumber number);
   /// With `keep_pages` when most records are to be rewritten next, so that their pages need not
-  /// be read again.
+  /// be read again. A damaged page hides only the records on it.
   RecordTable ReadAll(bool keep_pages = false);
   /// Up to `limit` numbers of records, from that number on.
   std::vector<RecordNumber> Numbers(std::int64_t from, Direction direction, int limit);
@@ -94,12 +101,20 @@ class DataFile {
   void ReadHead();
   void LogChanges();
   RecordNumber CheckedNumber(std::int64_t number) const;
+  /// Gives every record that can be found to `take`, in the order of their numbers.
+  void Sweep(const std::function<void(RecordNumber, RecordBytes sealed)>& take);
+  /// Where a sweep can go on after a damaged page met at `from`; nothing if no record lies beyond.
+  std::optional<std::int64_t> PastDamage(std::int64_t from);
+  /// Runs `work`, and tells false if it met a page that SQLite finds damaged. Other failures pass.
+  template <typename Work>
+  bool OnSoundPages(const Work& work);
 
   Database database_;
   std::size_t record_size_;
   const Cipher& cipher_;
   Head head_;
   std::vector<RecordNumber> changed_;
+  bool met_damage_ = false;
 };
 
 }  // namespace runtime

@@ -101,13 +101,23 @@ std::int64_t Database::Integer(std::string_view sql) {
 
 void Database::Transaction(Access access, const std::function<void()>& work) {
   Run(access == Access::Read ? "BEGIN" : "BEGIN IMMEDIATE");
-  try {
-    work();
-    Run("COMMIT");
-  } catch (...) {
+  const auto roll_back = [&] {
     // This fails only if the error has ended the transaction already.
     sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  };
+  try {
+    work();
+  } catch (...) {
+    roll_back();
     throw;
+  }
+  try {
+    Run("COMMIT");
+  } catch (const Failure&) {
+    roll_back();
+    // Reading commits nothing, so what was read stands, although a damaged page that SQLite met
+    // meanwhile makes it refuse the commit.
+    if (access == Access::ReadWrite) throw;
   }
 }
 

@@ -79,7 +79,8 @@ class Database {
   std::int64_t Integer(std::string_view sql);
 
   /// Commits what `work` does, or undoes it after any exception. With `ReadWrite`, no other station
-  /// can begin to write meanwhile; with `Read`, none can finish.
+  /// can begin to write meanwhile; with `Read`, none can finish. A damaged page met during a
+  /// `ReadWrite` one makes its commit fail.
   void Transaction(Access access, const std::function<void()>& work);
 
   /// Differs after any station's commit. Takes no lock, and so costs a fraction of a transaction.

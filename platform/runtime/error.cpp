@@ -74,4 +74,9 @@ Error ErrorOf(std::error_code reason) {
   }
 }
 
+std::string DamageText(std::ptrdiff_t records) {
+  if (records == 1) return std::string(ErrorText(Error::DamagedRecord));
+  return std::to_string(records) + " RECORDS ARE DAMAGED";
+}
+
 }  // namespace runtime

@@ -1,6 +1,8 @@
 // The run-time's error codes and their texts.
 #pragma once
 
+#include <cstddef>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -45,6 +47,9 @@ enum class Error {
 
 /// In capitals, at most 60 characters; empty for `None`.
 std::string_view ErrorText(Error error);
+
+/// How many records could not be read, as `DamagedRecord`'s text says it of one.
+std::string DamageText(std::ptrdiff_t records);
 
 /// The code for a reason that the host gave.
 Error ErrorOf(std::error_code reason);

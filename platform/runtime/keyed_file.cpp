@@ -141,6 +141,7 @@ Error KeyedFile::Step(Direction direction) {
 
 void KeyedFile::MakeCurrent(RecordNumber number, pc::Bytes record) {
   Forget();
+  damaged_ = record.empty() ? number : 0;
   if (record.empty()) throw Failure(Error::DamagedRecord);
   state_->as_seen = record;
   RestoreBuffer(std::move(record));
@@ -209,7 +210,10 @@ Error KeyedFile::Delete() {
 }
 
 Error KeyedFile::StreamBytes(const Reviser& revise) {
-  return state_->WhileOpen([&](OpenFile& file) { file.ReviseAll(revise); });
+  unreadable_ = 0;
+  const Error error =
+      state_->WhileOpen([&](OpenFile& file) { unreadable_ = file.ReviseAll(revise); });
+  return error == Error::None && unreadable_ > 0 ? Error::DamagedRecord : error;
 }
 
 Error KeyedFile::AddAllBytes(RecordBytes records) {

@@ -85,8 +85,12 @@ class KeyedFile {
   void Forget() { current_ = 0; }
   /// The number of the current record.
   RecordNumber Pointer() const { return current_; }
+  /// The number of the record that the last read found damaged, or 0.
+  RecordNumber damaged() const { return damaged_; }
   /// How many records there are; 0 if that cannot be read.
   int Records();
+  /// How many records the last pass over all of them found damaged.
+  std::ptrdiff_t Unreadable() const { return unreadable_; }
 
   /// Stores the buffer as a new record, which becomes current.
   [[nodiscard]] Error Add();
@@ -125,6 +129,8 @@ class KeyedFile {
 
   std::unique_ptr<State> state_;
   RecordNumber current_ = 0;
+  RecordNumber damaged_ = 0;
+  std::ptrdiff_t unreadable_ = 0;
 };
 
 /// A keyed file whose buffer is a `Record`: a struct with a `kSize` and a `Transfer` (see
@@ -138,6 +144,9 @@ class RecordFile : public KeyedFile {
   /// A deferred-write pass in the order of record numbers: `revise` takes a record and gives what
   /// is to be written for it, or nothing. No other station writes meanwhile. After an error or an
   /// exception nothing is written at all. The buffer and the current record stay.
+  ///
+  /// Damaged records are passed over, so that they cost only themselves: the others are written
+  /// all the same, and the answer is then `DamagedRecord`, with `Unreadable` saying how many.
   template <typename Revise>
   [[nodiscard]] Error Stream(Revise revise) {
     return StreamBytes([&](std::span<std::uint8_t> bytes) {

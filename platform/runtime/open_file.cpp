@@ -1,9 +1,35 @@
 // A keyed file while it is open: the data file, its keys, and the work that involves both.
 #include "platform/runtime/open_file.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "platform/runtime/failure.h"
 
 namespace runtime {
+namespace {
+
+/// How often a pass over a damaged file starts again because another station wrote meanwhile.
+constexpr int kAttemptsAtADamagedFile = 5;
+
+/// Names the records that a damaged page hid from `table`, as far as an order that is up to date
+/// knows them, so that they keep their place among the damaged ones.
+void NameLost(RecordTable& table, const KeyOrder& order) {
+  if (table.lost == 0) return;
+  std::vector<RecordNumber> known = order.numbers();
+  std::ranges::sort(known);
+  std::vector<RecordNumber> read = table.numbers;
+  read.insert(read.end(), table.damaged.begin(), table.damaged.end());
+  std::ranges::sort(read);
+  std::vector<RecordNumber> lost;
+  std::ranges::set_difference(known, read, std::back_inserter(lost));
+  if (std::ssize(lost) > table.lost) return;
+  table.damaged.insert(table.damaged.end(), lost.begin(), lost.end());
+  std::ranges::sort(table.damaged);
+  table.lost -= std::ssize(lost);
+}
+
+}  // namespace
 
 OpenFile::OpenFile(const std::filesystem::path& path, Database::Access access,
                    std::size_t record_size, const std::vector<KeyParts>& keys, Cipher& cipher,
@@ -26,7 +52,7 @@ bool OpenFile::BuildKeys() {
   bool sound = true;
   data_.Reading([&] {
     const RecordTable table = data_.ReadAll();
-    sound = table.damaged.empty();
+    sound = table.IsSound();
     for (KeyOrder& key : keys_) key.Sort(table, data_.generation());
     // A key that is not saved now is saved, or named, when the file is closed.
     if (access_ == Database::Access::ReadWrite) SaveKeys();
@@ -98,14 +124,11 @@ void OpenFile::Delete(RecordNumber number) {
   });
 }
 
-void OpenFile::ReviseAll(const std::function<void(std::span<std::uint8_t>)>& revise) {
+std::ptrdiff_t OpenFile::ReviseAll(const std::function<void(std::span<std::uint8_t>)>& revise) {
   RecordTable table;
   std::size_t changes = 0;
   std::vector<std::vector<std::uint32_t>> moved(keys_.size());  // For each key, by table index.
-  data_.Writing([&] {
-    CatchUp(keys_, data_);
-    table = data_.ReadAll(true);
-    if (!table.damaged.empty()) throw Failure(Error::DamagedRecord);
+  const auto write = [&] {
     std::vector<std::uint32_t> revised;
     pc::Bytes before;
     for (std::size_t i = 0; i < table.numbers.size(); ++i) {
@@ -121,7 +144,35 @@ void OpenFile::ReviseAll(const std::function<void(std::span<std::uint8_t>)>& rev
     }
     data_.Rewrite(table, revised);
     changes = revised.size();
-  });
+  };
+
+  // SQLite refuses every write of a transaction in which it has met a damaged page. So the
+  // records of a damaged file are read in one transaction and written in the next, as long as no
+  // other station has written in between.
+  for (int attempt = 0;; ++attempt) {
+    if (attempt == kAttemptsAtADamagedFile) throw Failure(Error::FileHeld);
+    std::optional<Generation> damaged_at;
+    const Error error = Attempt([&] {
+      data_.Writing([&] {
+        CatchUp(keys_, data_);
+        table = data_.ReadAll(true);
+        if (!keys_.empty()) NameLost(table, keys_.front());
+        if (!data_.met_damage()) return write();
+        damaged_at = data_.generation();
+        throw Failure(Error::DamagedRecord);
+      });
+    });
+    if (!damaged_at) {
+      if (error != Error::None) throw Failure(error);
+      break;
+    }
+    bool unchanged = false;
+    data_.Writing([&] {
+      unchanged = data_.generation() == *damaged_at;
+      if (unchanged) write();
+    });
+    if (unchanged) break;
+  }
 
   // The keys could catch up by themselves, but would have to read every record again.
   for (std::size_t k = 0; k < keys_.size(); ++k) {
@@ -131,6 +182,7 @@ void OpenFile::ReviseAll(const std::function<void(std::span<std::uint8_t>)>& rev
       keys_[k].Resort(table, moved[k], data_.generation());
     }
   }
+  return std::ssize(table.damaged) + table.lost;
 }
 
 void OpenFile::Pack() {

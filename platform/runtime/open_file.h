@@ -38,8 +38,9 @@ class OpenFile {
 
   void Put(RecordNumber number, RecordBytes record);
   void Delete(RecordNumber number);
-  /// Writes the records that `revise` changes, in one commit.
-  void ReviseAll(const std::function<void(std::span<std::uint8_t>)>& revise);
+  /// Writes the records that `revise` changes, in one commit. Damaged records are passed over, and
+  /// the answer is how many there were.
+  std::ptrdiff_t ReviseAll(const std::function<void(std::span<std::uint8_t>)>& revise);
   void Pack();
 
   DataFile& data() { return data_; }

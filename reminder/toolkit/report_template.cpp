@@ -75,7 +75,11 @@ class RunningReport {
     Build();
     if (cancelled_) return;
     if (write_error_ != Error::None) return Tell("Report not written: ", write_error_);
-    if (read_error_ != Error::None) Tell("The report is incomplete: ", read_error_);
+    if (read_error_ == Error::DamagedRecord) {
+      MESSAGE(kit_, "The report is incomplete: " + runtime::DamageText(damaged_));
+    } else if (read_error_ != Error::None) {
+      Tell("The report is incomplete: ", read_error_);
+    }
     SAAREDIR(kit_);
   }
 
@@ -123,6 +127,7 @@ class RunningReport {
     Error error = Error::None;
     do {
       error = file_.Next();
+      if (error == Error::DamagedRecord) ++damaged_;
       if (error != Error::None && error != Error::EndOfFile) read_error_ = error;
     } while (error == Error::DamagedRecord);
     ShowProgress();
@@ -184,6 +189,7 @@ class RunningReport {
   bool cancelled_ = false;
   Error write_error_ = Error::None;
   Error read_error_ = Error::None;
+  std::ptrdiff_t damaged_ = 0;
 };
 
 }  // namespace

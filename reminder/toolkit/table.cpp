@@ -94,11 +94,19 @@ class RunningTable {
   }
 
   /// A list that could not be read is no empty file: the user is told, and the table leaves when
-  /// it has nothing to show. True if it leaves.
+  /// it has nothing to show. Damaged records are told once each time more have been met. True if
+  /// it leaves.
   bool TellFailure() {
     const Error failure = page_.TakeFailure();
-    if (failure == Error::None) return false;
-    MESSAGE(kit_, "The list is incomplete: " + std::string(ErrorText(failure)));
+    const std::ptrdiff_t damaged = page_.damaged();
+    if (failure != Error::None) {
+      MESSAGE(kit_, "The list is incomplete: " + std::string(ErrorText(failure)));
+    } else if (damaged > told_damaged_) {
+      MESSAGE(kit_, "The list is incomplete: " + runtime::DamageText(damaged));
+    } else {
+      return false;
+    }
+    told_damaged_ = damaged;
     if (!page_.empty()) return false;
     kit_.key_code = Key::Esc;
     left_ = true;
@@ -270,6 +278,7 @@ class RunningTable {
   TableFilter filter_;
   TablePage page_;
   bool left_ = false;
+  std::ptrdiff_t told_damaged_ = 0;
 
   std::string typed_;
   bool searched_ = false;

@@ -108,7 +108,10 @@ void TablePage::SetAt(const Place& place, int step) {
 bool TablePage::Read(Direction direction) {
   while (true) {
     const Error error = direction == Direction::Forward ? file_.Next() : file_.Previous();
-    if (error == Error::DamagedRecord) continue;
+    if (error == Error::DamagedRecord) {
+      damaged_.insert(file_.damaged());
+      continue;
+    }
     if (error != Error::EndOfFile && failure_ == Error::None) failure_ = error;
     if (error != Error::None || !table_.range.contains()) return false;
     if (passes_()) return true;

@@ -4,6 +4,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <set>
 #include <utility>
 
 #include "reminder/toolkit/table.h"
@@ -16,8 +17,8 @@ using runtime::Direction;
 ///
 /// Every fill reads outwards from one place in the key, forward until the page is full and then
 /// backward, and looks one record further each way. So a fill never reads a record twice however
-/// few pass, and a page that is not full is all there is. A damaged record is passed over; any
-/// other failed read ends the page, and is kept to be told.
+/// few pass, and a page that is not full is all there is. A damaged record is passed over, and
+/// counted to be told; any other failed read ends the page, and is kept to be told.
 class TablePage {
  public:
   /// A place in the key's order, which outlasts the record that it was taken from.
@@ -55,6 +56,8 @@ class TablePage {
   bool HasMore(Direction direction) const { return more_[static_cast<int>(direction)]; }
   /// The first failed read since the last call, or `None`.
   runtime::Error TakeFailure() { return std::exchange(failure_, runtime::Error::None); }
+  /// How many damaged records the fills have met, each counted once.
+  std::ptrdiff_t damaged() const { return std::ssize(damaged_); }
 
  private:
   int height() const { return table_.list.area.rows; }
@@ -73,6 +76,7 @@ class TablePage {
   int row_ = 0;
   std::array<bool, 2> more_{};
   runtime::Error failure_ = runtime::Error::None;
+  std::set<runtime::RecordNumber> damaged_;
 };
 
 }  // namespace toolkit

@@ -51,6 +51,13 @@ TEST(Engine, OneTime) {
       {{On(3, 6), "", date}, {On(3, 7), "Y", date}, {date, "Y", date}, {On(3, 11), "", date}});
   AfterPasses(Acknowledged(event),
               {{On(3, 6), "Q", date}, {On(3, 7), "Q", date}, {On(3, 11), "", date}});
+
+  // Moved ahead after its acknowledgement, it stays quiet until its new date has passed.
+  Event moved = Acknowledged(AfterPasses(event, {{On(3, 7), "Y", date}}));
+  moved.EVENTDATE = On(3, 20);
+  AfterPasses(
+      moved,
+      {{On(3, 11), "Q", On(3, 20)}, {On(3, 20), "Q", On(3, 20)}, {On(3, 21), "", On(3, 20)}});
 }
 
 TEST(Engine, ALookAtALaterDayLeavesNoWarningUnlessTheEventNags) {
@@ -123,9 +130,28 @@ TEST(Engine, SubWeekly) {
                               {On(3, 30), "", On(3, 8)},
                               {On(3, 31), "Y", On(4, 12)},
                               {On(12, 30), "Y", On(1, 10, 2027)}});
-  AfterPasses(Acknowledged(second_sunday), {{On(3, 31), "Q", On(4, 12)}});
+  AfterPasses(Acknowledged(AfterPasses(second_sunday, {{On(3, 1), "Y", On(3, 8)}})),
+              {{On(3, 8), "Q", On(3, 8)}, {On(3, 9), "", On(3, 8)}, {On(3, 31), "Y", On(4, 12)}});
   // February's fifth Friday is in March.
   AfterPasses(OfKind(Kind::SubWeekly, {.DAY = 5, .DAYNO = 5}), {{On(3, 1), "", On(3, 6)}});
+}
+
+TEST(Engine, ASubWeeklyAcknowledgementEndsWithItsOccurrence) {
+  // April 2027 has five Fridays. May's fifth is 4 June, and June's is 2 July.
+  const DayNumber april_30 = On(4, 30, 2027);
+  const DayNumber june_4 = On(6, 4, 2027);
+  for (const char* nag : {"N", "Y"}) {
+    SCOPED_TRACE(nag);
+    const Event fifth_friday = OfKind(Kind::SubWeekly, {.DAY = 5, .DAYNO = 5, .W = 2, .NAG = nag});
+    const Event acknowledged =
+        Acknowledged(AfterPasses(fifth_friday, {{On(4, 29, 2027), "Y", april_30}}));
+    AfterPasses(acknowledged, {{april_30, "Q", april_30}, {On(6, 2, 2027), "Y", june_4}});
+    const Event after =
+        AfterPasses(acknowledged, {{On(5, 1, 2027), "", june_4}, {On(6, 3, 2027), "Y", june_4}});
+    EXPECT_EQ(after.NAGDATE, nag == std::string("Y") ? april_30 : 0);
+    AfterPasses(Acknowledged(after),
+                {{june_4, "Q", june_4}, {On(6, 30, 2027), "Y", On(7, 2, 2027)}});
+  }
 }
 
 TEST(Engine, Incremental) {

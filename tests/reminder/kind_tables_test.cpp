@@ -259,9 +259,12 @@ TEST_F(KindTables, ADamagedRecordHidesNoOther) {
   runtime::Database(pc.folder / "EVENT.dat", runtime::Database::Access::ReadWrite)
       .Script("UPDATE records SET sealed = x'00' WHERE number IN (1, 6)");
   Open(ONETIME);
+  EXPECT_THAT(Screen(), HasSubstr("The list is incomplete: 2 RECORDS ARE DAMAGED"));
+  Press(Key::Enter);
   EXPECT_THAT(Listed(),
               ElementsAre("Event 01", "Event 02", "Event 04", "Event 05", "Event 06", "Event 07"));
   Press({Key::CtrlPgDn, Key::Down});
+  EXPECT_THAT(Screen(), Not(HasSubstr("incomplete"))) << "told once";
   EXPECT_EQ(Highlighted(), "Event 07");
 }
 
@@ -271,7 +274,7 @@ TEST_F(KindTables, AListThatCannotBeReadIsToldAndNeverTakenForAnEmptyFile) {
   Start();
   for (const char* keys : {"eo", "ev"}) {  // a kind table, which would add; a mixed view
     Type(keys);
-    EXPECT_THAT(Screen(), HasSubstr("The list is incomplete: DATA FILE IS DAMAGED")) << keys;
+    EXPECT_THAT(Screen(), HasSubstr("The list is incomplete: 3 RECORDS ARE DAMAGED")) << keys;
     Press(Key::Enter);
     EXPECT_THAT(Screen(), HasSubstr("Onetime")) << "back in the menu";
     EXPECT_THAT(Screen(), Not(HasSubstr("Adding a new record")));

@@ -11,6 +11,7 @@
 #include "platform/runtime/database.h"
 #include "reminder/pack.h"
 #include "tests/reminder/program_fixture.h"
+#include "tests/support/damaged_pages.h"
 
 namespace reminder {
 namespace {
@@ -356,6 +357,24 @@ TEST_F(Reports, ADamagedRecordIsReportedAndHidesNoOther) {
   EXPECT_THAT(Screen(), HasSubstr("The report is incomplete: A RECORD IS DAMAGED"));
   Press(Key::Enter);
   EXPECT_THAT(pc.folder.Read("out.txt"), HasSubstr("Event 3"));
+}
+
+TEST_F(Reports, ADamagedPageCostsOnlyTheEventsOnIt) {
+  GivenDecember(30);  // Three pages, the middle one holding Event 19 down to Event 9.
+  const std::vector<support::LeafPage> leaves =
+      support::LeavesOfTheRecords(pc.folder / "EVENT.dat");
+  ASSERT_EQ(leaves.size(), 3U);
+  ASSERT_EQ(support::ZeroLeaf(pc.folder / "EVENT.dat", leaves[1]), 11);
+  Open(DATEPRIN);
+  EXPECT_THAT(Screen(), HasSubstr("11 RECORDS ARE DAMAGED"));
+  Press(Key::Enter);
+  SaveAs("out.txt");
+  EXPECT_THAT(Screen(), HasSubstr("The report is incomplete: 11 RECORDS ARE DAMAGED"));
+  Press(Key::Enter);
+  const std::string saved = pc.folder.Read("out.txt");
+  for (int day = 1; day <= 30; ++day) {
+    EXPECT_EQ(saved.find(Name(day) + " ") != std::string::npos, day < 9 || day > 19) << day;
+  }
 }
 
 using Pack = Reports;

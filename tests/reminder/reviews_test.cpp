@@ -1,7 +1,10 @@
 // The reviews of the warnings, and their acknowledgement.
 #include "reminder/reviews.h"
 
+#include <fmt/core.h>
+
 #include "tests/reminder/table_fixture.h"
+#include "tests/support/damaged_pages.h"
 
 namespace reminder {
 namespace {
@@ -150,6 +153,44 @@ TEST_F(Review, ALookAtALaterDayLeavesNoWarningBehind) {
   EXPECT_THAT(Screen(), Not(HasSubstr("Done")));
   Open(REMNDER);
   EXPECT_THAT(Listed(), ElementsAre("Dentist"));
+}
+
+TEST_F(Review, ADamagedPageCostsOnlyTheWarningsOnIt) {
+  std::vector<Event> events;
+  std::vector<std::string> names;
+  for (int i = 0; i < 60; ++i) {
+    names.push_back(fmt::format("Ferns {:02}", i));
+    events.push_back(Daily(names.back()));
+  }
+  for (const char* leaf : {"first", "middle", "last"}) {
+    SCOPED_TRACE(leaf);
+    pc.Stop();
+    for (const char* file : {"EVENT.dat", "EVENT.k01", "EVENT.k02", "EVENT.k03", "EVENT.k04"})
+      std::filesystem::remove(pc.folder / file);
+    Given(events);
+    const std::vector<support::LeafPage> leaves =
+        support::LeavesOfTheRecords(pc.folder / "EVENT.dat");
+    ASSERT_GE(leaves.size(), 3U);
+    const std::size_t damaged = leaf == std::string("first")  ? 0
+                                : leaf == std::string("last") ? leaves.size() - 1
+                                                              : leaves.size() / 2;
+    // The records were added in order, so the pages before it hold the first of them.
+    std::size_t first_lost = 0;
+    for (std::size_t i = 0; i < damaged; ++i) first_lost += leaves[i].records;
+    const int lost = support::ZeroLeaf(pc.folder / "EVENT.dat", leaves[damaged]);
+    std::vector<std::string> sound = names;
+    sound.erase(sound.begin() + first_lost, sound.begin() + first_lost + lost);
+
+    Open(REMNDER);
+    EXPECT_THAT(Screen(), HasSubstr(fmt::format("{} RECORDS ARE DAMAGED", lost)));
+    Press(Key::Enter);
+    EXPECT_THAT(Listed(), testing::ElementsAreArray(sound.begin(), sound.begin() + 12));
+    Press(Key::CtrlPgDn);
+    EXPECT_THAT(Screen(),
+                HasSubstr(fmt::format("The list is incomplete: {} RECORDS ARE DAMAGED", lost)));
+    Press(Key::Enter);
+    EXPECT_EQ(Listed().back(), sound.back());
+  }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // What a keyed file withstands: prying, the wrong owner, damage, kills and disks that refuse.
+#include <fmt/core.h>
 #include <sys/stat.h>
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include "platform/runtime/database.h"
 #include "tests/runtime/child_process.h"
 #include "tests/runtime/note_file.h"
+#include "tests/support/damaged_pages.h"
 
 namespace runtime {
 namespace {
@@ -159,6 +161,53 @@ TEST_F(Faults, ADamagedRecordIsReportedAndHidesNoOther) {
   EXPECT_THAT(here.Names(), ElementsAre("a", "A RECORD IS DAMAGED", "c", "d"));
   EXPECT_EQ(file.Pack(), Error::DamagedRecord);
   EXPECT_THAT(here.Names(), ElementsAre("a", "c", "d", "A RECORD IS DAMAGED"));
+}
+
+TEST_F(Faults, AZeroedPageCostsOnlyTheRecordsOnIt) {
+  std::vector<Note> notes;
+  notes.reserve(200);
+  for (int i = 0; i < 200; ++i) notes.push_back({fmt::format("note {:03}", i), i});
+  for (const char* leaf : {"first", "middle", "last"}) {
+    fs::remove_all(folder.path());
+    fs::create_directory(folder.path());
+    Given(notes);
+    const std::vector<support::LeafPage> leaves = support::LeavesOfTheRecords(folder / "NOTES.dat");
+    ASSERT_GE(leaves.size(), 3U);
+    const int lost = support::ZeroLeaf(folder / "NOTES.dat",
+                                       leaf == std::string("first")  ? leaves.front()
+                                       : leaf == std::string("last") ? leaves.back()
+                                                                     : leaves[leaves.size() / 2]);
+
+    for (const bool keys_kept : {true, false}) {
+      if (!keys_kept) {
+        file.Close();
+        fs::remove(folder / "NOTES.k01");
+        fs::remove(folder / "NOTES.k02");
+      }
+      SCOPED_TRACE(fmt::format("{} leaf, key files {}", leaf, keys_kept ? "kept" : "made again"));
+      if (file.Open() != Error::None) {
+        ASSERT_EQ(file.Build(), Error::None);
+      }
+      std::vector<std::string> names = here.Names(kByRankAndCount);
+      EXPECT_EQ(std::erase(names, "A RECORD IS DAMAGED"), keys_kept ? lost : 0);
+      EXPECT_EQ(std::ssize(names), 200 - lost);
+      EXPECT_TRUE(std::ranges::is_sorted(names));
+
+      // The pass writes every record that it can read, and says how many it could not.
+      EXPECT_EQ(file.Stream(Counted), Error::DamagedRecord);
+      EXPECT_EQ(file.Unreadable(), lost);
+      file.Set(kByName);
+      int counted = 0;
+      for (Error error = file.Next(); error != Error::EndOfFile; error = file.Next()) {
+        if (error == Error::None && note.count == (keys_kept ? 1 : 2)) ++counted;
+      }
+      EXPECT_EQ(counted, 200 - lost);
+      const std::string unpacked = folder.Read("NOTES.dat");
+      EXPECT_EQ(file.Pack(), Error::DamagedRecord);
+      EXPECT_EQ(folder.Read("NOTES.dat"), unpacked);
+    }
+    file.Close();
+  }
 }
 
 TEST_F(Faults, RandomDamageNeverYieldsAWrongRecord) {
