@@ -137,9 +137,13 @@ class Review {
   /// Whether the warning of that occurrence has begun.
   bool WarnsOf(const Event& event, DayNumber date) const { return date <= reference_ + event.W; }
 
-  /// An acknowledged event stays just as it is.
-  static Event Due(Event event, DayNumber date) {
-    if (event.SHOW == kAcknowledged) return event;
+  /// An acknowledged event stays just as it is until the occurrence that was acknowledged, the date
+  /// that it still has, has passed: a pass may come only once the next one warns.
+  Event Due(Event event, DayNumber date) const {
+    if (event.SHOW == kAcknowledged) {
+      if (event.EVENTDATE >= reference_) return event;
+      event = NotDue(event, event.EVENTDATE);
+    }
     event.SHOW = kDue;
     event.EVENTDATE = date;
     return event;

@@ -84,7 +84,7 @@ TEST(Engine, Monthly) {
   EXPECT_EQ(AfterPasses(event, {{On(5, 28), "", On(5, 3)}, {On(5, 30), "Y", On(6, 3)}}).MONTH, 6);
   EXPECT_EQ(AfterPasses(event, {{On(12, 30), "Y", On(1, 3, 2027)}}).MONTH, 1);
   EXPECT_EQ(AfterPasses(event, {{On(7, 3), "Y", On(7, 3)}}).MONTH, 7);
-  EXPECT_FALSE(Reviewed(Acknowledged(event), On(5, 30)));
+  EXPECT_FALSE(Reviewed(Acknowledged(AfterPasses(event, {{On(5, 30), "Y", On(6, 3)}})), On(5, 31)));
   AfterPasses(OfKind(Kind::Monthly, {.DAY = 31, .W = 1}),
               {{On(4, 1), "", On(5, 1)}, {On(4, 30), "Y", On(5, 1)}});
 }
@@ -151,6 +151,33 @@ TEST(Engine, ASubWeeklyAcknowledgementEndsWithItsOccurrence) {
     EXPECT_EQ(after.NAGDATE, nag == std::string("Y") ? april_30 : 0);
     AfterPasses(Acknowledged(after),
                 {{june_4, "Q", june_4}, {On(6, 30, 2027), "Y", On(7, 2, 2027)}});
+  }
+}
+
+// An acknowledgement holds for its own occurrence, also where no pass came between it and the
+// warning of the next one.
+TEST(Engine, AnAcknowledgementEndsWithItsOccurrenceThoughNoPassSawItEnd) {
+  struct Case {
+    Event event;
+    Pass warned;
+    Pass next;
+  };
+  const Case cases[] = {
+      {OfKind(Kind::Monthly, {.DAY = 3, .W = 5}),
+       {On(5, 30), "Y", On(6, 3)},
+       {On(7, 1), "Y", On(7, 3)}},
+      {OfKind(Kind::Annual, {.MONTH = 3, .DAY = 10, .W = 3}),
+       {On(3, 8), "Y", On(3, 10)},
+       {On(3, 8, 2027), "Y", On(3, 10, 2027)}},
+      {OfKind(Kind::Incremental, {.ORIGINDATE = On(3, 1), .W = 3, .INCREMENT = 10}),
+       {On(3, 9), "Y", On(3, 11)},
+       {On(3, 19), "Y", On(3, 21)}},
+  };
+  for (const auto& [event, warned, next] : cases) {
+    SCOPED_TRACE(event.FREQUENCY.Clipped());
+    const Event acknowledged = Acknowledged(AfterPasses(event, {warned}));
+    AfterPasses(acknowledged, {{warned.date, "Q", warned.date}});
+    AfterPasses(acknowledged, {next});
   }
 }
 
