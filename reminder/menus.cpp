@@ -99,10 +99,12 @@ void CALENDAR(App& app) {
 }
 
 void EVENTMNU(App& app) {
+  // A monochrome screen shows white on light grey as it shows the highlight.
+  const OptionColours mixed_view = app.zuv.mono ? kPlain : kMixedView;
   Menu menu = PullDown("EVENTMNU", {5, 28}, 20, 1,
-                       {{'V', "    View All", "EVENTS", kMixedView},
-                        {'C', "    Chronological", "CHRONTBL", kMixedView},
-                        {'F', "    Filtered Date", "FILTABLE", kMixedView},
+                       {{'V', "    View All", "EVENTS", mixed_view},
+                        {'C', "    Chronological", "CHRONTBL", mixed_view},
+                        {'F', "    Filtered Date", "FILTABLE", mixed_view},
                         {'O', "    Onetime", "ONETIME"},
                         {'A', "    Annual", "ANNUAL"},
                         {'M', "    Monthly", "MONTHLY"},

@@ -37,6 +37,16 @@ std::optional<int> ItemAfter(const std::vector<RadioItem>& items, int chosen, Ke
   return std::nullopt;
 }
 
+/// A radio item that is not chosen: in dark grey on the field's paper. A monochrome map shows dark
+/// grey as white, as bright as the chosen item being edited, so there it is lit on dark, which
+/// looks neither like that nor like the chosen item on the paper.
+Colours Unchosen(const Screen& screen, Colour paper) {
+  if (screen.Mapped(Colour::DarkGrey) == screen.Mapped(Colour::White)) {
+    return {Colour::LightGrey, Colour::Black};
+  }
+  return {Colour::DarkGrey, paper};
+}
+
 }  // namespace
 
 Fields::Fields(Runtime& runtime, Position origin, std::vector<Field> fields,
@@ -179,10 +189,10 @@ void Fields::Draw(const State& state, bool editing) {
   const Field& field = state.field;
   if (field.kind == Field::Kind::Passing) return;
   const Colours colours = editing ? field.editing : *field.colours;
-  const Colours faint{Colour::DarkGrey, field.colours->background};
+  const Colours unchosen = Unchosen(runtime_.screen, field.colours->background);
   for (const RadioItem& item : field.items) {
     const bool chosen = EqualIgnoringCase(item.text, state.text);
-    runtime_.screen.Show(item.at, item.text, chosen ? colours : faint);
+    runtime_.screen.Show(item.at, item.text, chosen ? colours : unchosen);
   }
   const std::string& text = field.kind == Field::Kind::Pause ? field.prompt : state.text;
   runtime_.screen.Show(field.at, Left(text, field.Width()),

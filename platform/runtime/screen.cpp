@@ -64,8 +64,8 @@ Position Screen::Place(int rows, int columns) const {
 
 std::uint8_t Screen::Translated(Colours colours) const {
   if (!map_) return pc::Attribute(colours.foreground, colours.background, colours.blinking);
-  Colour foreground = (*map_)[pc::Number(colours.foreground)];
-  const Colour background = (*map_)[pc::Number(colours.background)];
+  Colour foreground = Mapped(colours.foreground);
+  const Colour background = Mapped(colours.background);
   // A map that makes one colour of two must not make a text invisible.
   if (foreground == background && colours.foreground != colours.background) {
     foreground = background == Colour::Black ? Colour::LightGrey : Colour::Black;

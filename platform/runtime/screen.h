@@ -67,6 +67,8 @@ class Screen {
 
   /// Translates all colours from now on. What is on the screen already stays.
   void SetColourMap(const ColourMap& map) { map_ = map; }
+  /// The colour that is really used for this one.
+  Colour Mapped(Colour colour) const { return map_ ? (*map_)[pc::Number(colour)] : colour; }
 
   void SetOutputPosition(Position at) { output = {at.row, at.column, 1, 0}; }
   /// Where a window of that size opens: below the output area or else above it, and to its right

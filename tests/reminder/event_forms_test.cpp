@@ -189,6 +189,18 @@ TEST_F(EventForms, AClickedRadioItemShowsAtOnce) {
   EXPECT_EQ(Beeps(), 0);
 }
 
+// A monochrome screen makes dark grey bright, as bright as the chosen item being edited.
+TEST_F(EventForms, OnMonochromeTheChosenRadioItemStandsOutAlsoWhileItIsEdited) {
+  pc.environment.variables["PC_ADAPTER"] = "mono";
+  Edit({.FREQUENCY = Literal(Kind::OneTime), .NAG = "N"});
+  const auto look = [&](int column) { return pc.CellAt(17, column).attribute; };
+  for (const auto& [keys, chosen, other] :
+       {std::tuple{"", 76, 78}, {"\r\r\r\r", 76, 78}, {"y", 78, 76}, {"\r", 78, 76}}) {
+    Type(keys);
+    EXPECT_NE(look(chosen), look(other)) << keys;
+  }
+}
+
 TEST_F(EventForms, ADayOutsideTheRangeOfItsHelpLineIsRefused) {
   struct Case {
     Kind kind;

@@ -63,6 +63,18 @@ TEST_F(Menus, PullDownsOpenUnderTheirOptionsAndAreWalkedSideways) {
   EXPECT_EQ(Beeps(), 0);
 }
 
+// A monochrome screen shows white on light grey as it shows yellow on black.
+TEST_F(Menus, OnMonochromeTheHighlightStandsOutAmongTheMixedViews) {
+  pc.environment.variables["PC_ADAPTER"] = "mono";
+  Start();
+  Type("e");
+  Press(Key::Down);
+  const auto look = [&](int row) { return pc.CellAt(row, 33).attribute; };
+  EXPECT_THAT(Screen(), HasSubstr("by date and time"));
+  EXPECT_NE(look(7), look(6));
+  EXPECT_NE(look(7), look(8));
+}
+
 TEST_F(Menus, TheSignOfAnEnginePassLeavesNoHole) {
   Start();
   Type("u");
