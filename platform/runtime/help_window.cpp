@@ -18,7 +18,7 @@ constexpr int kWindowColumns = kHelpColumns + 4;
 constexpr Colours kText{Colour::White, Colour::Blue};
 constexpr Colours kFrame{Colour::LightCyan, Colour::Blue};
 constexpr Colours kHeading{Colour::Yellow, Colour::Blue};
-/// The shipped help is 11 kB; one a hundred times as long is still read at once.
+/// The shipped help takes 33 kB; one thirty times as long is still read at once.
 constexpr std::size_t kLargestHelpFile = 1024 * 1024;
 
 struct Topic {
