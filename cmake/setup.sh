@@ -19,16 +19,17 @@ install_packages() {
     sudo=(sudo)
   fi
   log=$(mktemp)
+  trap 'rm -f "$log"' EXIT # Also when Ctrl-C stops it.
   echo "Updating the package lists..." >&2
   "${sudo[@]}" apt-get update -q >"$log" 2>&1 || true # One source out of reach need not stop us.
   if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
     --no-install-recommends -o APT::Status-Fd=1 "${missing[@]}" 2>&1 | show_progress "$log"; then
     echo "Installing them failed. The end of what apt-get said:" >&2
     tail -n 25 "$log" >&2
-    rm -f "$log"
     exit 1
   fi
   rm -f "$log"
+  trap - EXIT
 }
 
 # show_progress LOG: turns apt-get's status lines into a short line of progress, and keeps the rest
@@ -74,12 +75,13 @@ build() {
     return
   fi
   log=$(mktemp)
+  trap 'rm -f "$log"' EXIT
   if ! run_build "$@" 2>&1 | show_steps "$log"; then
     cat "$log" >&2
-    rm -f "$log"
     exit 1
   fi
   rm -f "$log"
+  trap - EXIT
 }
 
 # What the build says when there is nothing to do.

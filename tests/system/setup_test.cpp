@@ -75,6 +75,7 @@ class ABuild : public testing::Test {
       echo "[0/2] Re-checking globbed directories..."
       echo "[1/3] Building CXX object a.o"
       echo "[2/3] Building CXX object b.o"
+      if [[ -n ${STOP:-} ]]; then kill -INT 0; sleep 5; fi
       if [[ -n ${FAIL:-} ]]; then
         echo "FAILED: b.o"; echo "b.cpp:1:1: error: no b"; echo "ninja: build stopped."; exit 1
       fi
@@ -110,6 +111,15 @@ TEST_F(ABuild, ShowsItsStepsAsOneLineInATerminal) {
       terminal.Shows("Building: 2 of 3 steps\nFAILED: b.o\nb.cpp:1:1: error: no b\n"
                      "ninja: build stopped.\nended 1"));
   EXPECT_THAT(terminal.Screen(), Not(HasSubstr("CXX")));
+}
+
+TEST_F(ABuild, StoppedWithCtrlCLeavesNothingBehind) {
+  const Tmux terminal(80, 25);
+  const TemporaryFolder temporary;
+  BuildIn(terminal, "STOP=1 TMPDIR=" + temporary.path().string());
+  terminal.Type("echo stopped $((6 * 7))\r");
+  ASSERT_TRUE(terminal.Shows("stopped 42"));
+  EXPECT_TRUE(std::filesystem::is_empty(temporary.path()));
 }
 
 TEST_F(ABuild, NamesEveryStepWithoutATerminal) {
