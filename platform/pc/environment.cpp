@@ -1,8 +1,10 @@
 #include "platform/pc/environment.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <charconv>
 #include <string_view>
 #include <utility>
@@ -49,8 +51,10 @@ std::optional<std::uint64_t> Seed(const Environment& environment) {
 
 enum class Made { Already, Now };
 
-/// A folder that the user names and the program may write to is made at once, so that a name that
-/// cannot be a folder ends the program before it has begun.
+constexpr const char* kNewFolder = "a folder that exists, or a new one in a folder that exists";
+
+/// A folder that the user names and the program may write to is made at once, in a folder that
+/// exists, so that a name that cannot be a folder ends the program before it has begun.
 fs::path Folder(const Environment& environment, const std::string& variable, Made made,
                 const fs::path& otherwise) {
   const std::string given = environment.Get(variable);
@@ -60,9 +64,9 @@ fs::path Folder(const Environment& environment, const std::string& variable, Mad
   if (made == Made::Already && !fs::is_directory(folder, error)) {
     throw BadSetting(variable, "a folder that exists");
   }
-  if (made == Made::Now) {
-    fs::create_directories(folder, error);
-    if (error) throw BadSetting(variable, "a folder that exists or can be made");
+  if (made == Made::Now && mkdir(folder.c_str(), ACCESSPERMS) != 0 &&
+      (errno != EEXIST || !fs::is_directory(folder, error))) {
+    throw BadSetting(variable, kNewFolder);
   }
   return folder;
 }

@@ -113,14 +113,16 @@ TEST(PlanarScreen, PlanesAreBitsOfColoursAndEndAtTheEdge) {
 
 TEST_F(Pc, ASettingThatIsNotUnderstoodIsNamedWithWhatItTakes) {
   pc.folder.Write("file", "");
+  const std::string kNewFolder = "a folder that exists, or a new one in a folder that exists";
   const std::array<std::string, 3> cases[] = {
       {"PC_DISPLAY", "x11", "window or terminal"},
       {"PC_ADAPTER", "VGA!", "vga, ega, cga or mono"},
       {"PC_MOUSE", "no", "0 or 1"},
       {"PC_SEED", "12x", "a whole number from 0 up"},
-      {"PC_DRIVE_C", "file", "a folder that exists or can be made"},
-      {"PC_DRIVE_C", "file/c", "a folder that exists or can be made"},
-      {"PC_DRIVE_C", std::string(5000, 'c'), "a folder that exists or can be made"},
+      {"PC_DRIVE_C", "file", kNewFolder},
+      {"PC_DRIVE_C", "file/c", kNewFolder},
+      {"PC_DRIVE_C", std::string(5000, 'c'), kNewFolder},
+      {"PC_DRIVE_C", "nowhere/c", kNewFolder},
       {"PC_DATA", "file", "a folder that exists"},
       {"PC_DATA", "nowhere", "a folder that exists"},
   };
@@ -130,9 +132,10 @@ TEST_F(Pc, ASettingThatIsNotUnderstoodIsNamedWithWhatItTakes) {
     EXPECT_THAT([&] { Settings::From(environment); },
                 testing::ThrowsMessage<BadSetting>(std::string(variable) + " takes " + takes));
   }
-  pc.environment.variables["PC_DRIVE_C"] = "new/c";
-  EXPECT_EQ(Settings::From(pc.environment).drive_c, pc.folder / "new/c");
-  EXPECT_TRUE(std::filesystem::is_directory(pc.folder / "new/c"));
+  pc.environment.variables["PC_DRIVE_C"] = "new";
+  EXPECT_EQ(Settings::From(pc.environment).drive_c, pc.folder / "new");
+  EXPECT_TRUE(std::filesystem::is_directory(pc.folder / "new"));
+  EXPECT_EQ(Settings::From(pc.environment).drive_c, pc.folder / "new");
 }
 
 TEST_F(Pc, FilesAreReadFromHereThenFromTheShippedOnesAndWrittenOnlyHere) {

@@ -19,7 +19,8 @@ testing::AssertionResult StartAtTheMenu(const Tmux& terminal, const std::string&
 TEST(Starting, WhatIsMissingOrWrongIsSaidInOneLine) {
   const TemporaryFolder folder;
   folder.Write("file", "");
-  const std::string drive_c = "PC_DRIVE_C takes a folder that exists or can be made";
+  const std::string drive_c =
+      "PC_DRIVE_C takes a folder that exists, or a new one in a folder that exists";
   // The reason that SDL gives for a display that it cannot open is its own.
   const std::array<std::string, 3> cases[] = {
       {"tocsinkp", "", "tocsinkp: cannot start: there is no display and no terminal"},
@@ -28,7 +29,7 @@ TEST(Starting, WhatIsMissingOrWrongIsSaidInOneLine) {
       {"tocsinkp", "PC_ADAPTER=xga", "tocsinkp: PC_ADAPTER takes vga, ega, cga or mono"},
       {"holmfeld", "PC_DATA=nowhere", "holmfeld: PC_DATA takes a folder that exists"},
       {"tocsinkp", "PC_DRIVE_C=/dev/null/c", "tocsinkp: " + drive_c},
-      {"laurel", "PC_DRIVE_C=file/c", "laurel: " + drive_c},
+      {"laurel", "PC_DRIVE_C=/nonexistent/c", "laurel: " + drive_c},
       {"holmfeld", "PC_DRIVE_C=" + std::string(5000, 'c'), "holmfeld: " + drive_c},
   };
   for (const auto& [program, settings, line] : cases) {
