@@ -74,8 +74,10 @@ class Review {
     }
     const DayNumber coming = DATE(month, event.DAY, year_);
     if (!WarnsOf(event, coming)) return NotDue(event, std::min(this_months, coming));
-    if (event.SHOW != kAcknowledged) event.MONTH = month > kMonthsPerYear ? 1 : month;
-    return Due(event, coming);
+    // An acknowledgement that still holds keeps the month that it was given for.
+    Event due = Due(event, coming);
+    if (due.SHOW == kDue) due.MONTH = month > kMonthsPerYear ? 1 : month;
+    return due;
   }
 
   Event Weekly(const Event& event) const {

@@ -82,8 +82,10 @@ Error KeyedFile::Create() {
 }
 
 Error KeyedFile::Build() {
-  if (!IsOpen()) return Attempt([&] { state_->OpenWith(&OpenFile::BuildKeys); });
-  return state_->WhileOpen([](OpenFile& file) { file.BuildKeys(); });
+  unreadable_ = 0;
+  const auto build = [this](OpenFile& file) { unreadable_ = file.BuildKeys(); };
+  if (!IsOpen()) return Attempt([&] { state_->OpenWith(build); });
+  return state_->WhileOpen(build);
 }
 
 Error KeyedFile::Pack() {

@@ -89,7 +89,7 @@ class KeyedFile {
   RecordNumber damaged() const { return damaged_; }
   /// How many records there are; 0 if that cannot be read.
   int Records();
-  /// How many records the last pass over all of them found damaged.
+  /// How many records the last pass over all of them, or the last `Build`, found damaged.
   std::ptrdiff_t Unreadable() const { return unreadable_; }
 
   /// Stores the buffer as a new record, which becomes current.

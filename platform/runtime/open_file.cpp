@@ -48,16 +48,16 @@ void OpenFile::LoadKeys() {
   });
 }
 
-bool OpenFile::BuildKeys() {
-  bool sound = true;
+std::ptrdiff_t OpenFile::BuildKeys() {
+  std::ptrdiff_t unreadable = 0;
   data_.Reading([&] {
     const RecordTable table = data_.ReadAll();
-    sound = table.IsSound();
+    unreadable = std::ssize(table.damaged) + table.lost;
     for (KeyOrder& key : keys_) key.Sort(table, data_.generation());
     // A key that is not saved now is saved, or named, when the file is closed.
     if (access_ == Database::Access::ReadWrite) SaveKeys();
   });
-  return sound;
+  return unreadable;
 }
 
 std::vector<std::string> OpenFile::SaveKeys() {
@@ -186,7 +186,7 @@ std::ptrdiff_t OpenFile::ReviseAll(const std::function<void(std::span<std::uint8
 }
 
 void OpenFile::Pack() {
-  if (!BuildKeys()) throw Failure(Error::DamagedRecord);
+  if (BuildKeys() > 0) throw Failure(Error::DamagedRecord);
   data_.Compact();
 }
 

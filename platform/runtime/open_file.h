@@ -24,8 +24,8 @@ class OpenFile {
            const std::vector<KeyParts>& keys, Cipher& cipher, Patience patience);
 
   void LoadKeys();
-  /// Tells whether every record was sound.
-  bool BuildKeys();
+  /// Tells how many records could not be read.
+  std::ptrdiff_t BuildKeys();
   /// Never waits for another station, which will do this in its turn. The names of the key files
   /// that it could not write.
   std::vector<std::string> SaveKeysBeforeClosing();

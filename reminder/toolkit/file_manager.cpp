@@ -21,14 +21,23 @@ constexpr int kMostActivations = 99;
 
 bool IsSwitchedOff(std::string_view label) { return Upper(label).starts_with("XX"); }
 
+/// Keys made from a damaged file lack the records on its damaged pages, which no list can then
+/// meet and count: so the rebuild says how many it could not read.
 Error RebuildKeys(Toolkit& kit, KeyedFile& file, const std::string& label) {
   const std::string text = runtime::Centre("Rebuilding Key Files For " + label, runtime::kColumns);
-  const Window notice(kit, {.at = Position{runtime::kRows, 1},
-                            .rows = 1,
-                            .colours = Colours{Colour::Yellow, Colour::Red},
-                            .labels = {{{1, 1}, text}}});
-  kit.Refresh();
-  return file.Build();
+  Error error = Error::None;
+  {
+    const Window notice(kit, {.at = Position{runtime::kRows, 1},
+                              .rows = 1,
+                              .colours = Colours{Colour::Yellow, Colour::Red},
+                              .labels = {{{1, 1}, text}}});
+    kit.Refresh();
+    error = file.Build();
+  }
+  if (error == Error::None && file.Unreadable() > 0) {
+    MESSAGE(kit, runtime::DamageText(file.Unreadable()));
+  }
+  return error;
 }
 
 Error OpenOrMend(Toolkit& kit, KeyedFile& file, const FileQueues::File& entry) {

@@ -84,7 +84,10 @@ TEST(Engine, Monthly) {
   EXPECT_EQ(AfterPasses(event, {{On(5, 28), "", On(5, 3)}, {On(5, 30), "Y", On(6, 3)}}).MONTH, 6);
   EXPECT_EQ(AfterPasses(event, {{On(12, 30), "Y", On(1, 3, 2027)}}).MONTH, 1);
   EXPECT_EQ(AfterPasses(event, {{On(7, 3), "Y", On(7, 3)}}).MONTH, 7);
-  EXPECT_FALSE(Reviewed(Acknowledged(AfterPasses(event, {{On(5, 30), "Y", On(6, 3)}})), On(5, 31)));
+  const Event acknowledged = Acknowledged(AfterPasses(event, {{On(5, 30), "Y", On(6, 3)}}));
+  EXPECT_FALSE(Reviewed(acknowledged, On(5, 31)));
+  // Once its acknowledgement has ended, the next occurrence takes its month too.
+  EXPECT_EQ(AfterPasses(acknowledged, {{On(7, 1), "Y", On(7, 3)}}).MONTH, 7);
   AfterPasses(OfKind(Kind::Monthly, {.DAY = 31, .W = 1}),
               {{On(4, 1), "", On(5, 1)}, {On(4, 30), "Y", On(5, 1)}});
 }

@@ -1,8 +1,11 @@
 // The table template, through the tables of one kind.
 #include "reminder/kind_tables.h"
 
+#include <filesystem>
+
 #include "platform/runtime/database.h"
 #include "tests/reminder/table_fixture.h"
+#include "tests/support/damaged_pages.h"
 
 namespace reminder {
 namespace {
@@ -266,6 +269,22 @@ TEST_F(KindTables, ADamagedRecordHidesNoOther) {
   Press({Key::CtrlPgDn, Key::Down});
   EXPECT_THAT(Screen(), Not(HasSubstr("incomplete"))) << "told once";
   EXPECT_EQ(Highlighted(), "Event 07");
+}
+
+// Keys made again from a damaged page know nothing of the records on it, so the making says it.
+TEST_F(KindTables, KeysMadeAgainSayWhatTheyCouldNotRead) {
+  GivenNumbered(Kind::OneTime, 40);
+  const std::vector<support::LeafPage> leaves =
+      support::LeavesOfTheRecords(pc.folder / "EVENT.dat");
+  ASSERT_GE(leaves.size(), 3U);
+  const int lost = support::ZeroLeaf(pc.folder / "EVENT.dat", leaves[1]);
+  for (const char* key : {"EVENT.k01", "EVENT.k02", "EVENT.k03", "EVENT.k04"}) {
+    std::filesystem::remove(pc.folder / key);
+  }
+  Open(ONETIME);
+  EXPECT_THAT(Screen(), HasSubstr(std::to_string(lost) + " RECORDS ARE DAMAGED"));
+  Press(Key::Enter);
+  EXPECT_EQ(Listed().front(), "Event 01");
 }
 
 TEST_F(KindTables, AListThatCannotBeReadIsToldAndNeverTakenForAnEmptyFile) {
