@@ -51,24 +51,14 @@ constexpr std::string_view kExitLines[] = {
   FailAfter([&] { app.keys.WaitKey(); });
 }
 
-/// Writes a text on as many lines as it needs, broken at blanks where it can be.
-void WriteBroken(pc::Console& console, std::string_view text) {
-  constexpr std::size_t kWidth = host::kTextColumns;
-  while (text.size() > kWidth) {
-    const std::size_t blank = text.rfind(' ', kWidth);
-    const std::size_t end = blank == std::string_view::npos || blank == 0 ? kWidth : blank;
-    console.WriteLine(text.substr(0, end));
-    text.remove_prefix(end == blank ? end + 1 : end);
-  }
-  console.WriteLine(text);
-}
-
 /// Ends the program with two lines on the text console, and needs nobody to answer. A long reason
 /// (a folder of the host) takes more.
 [[noreturn]] void ErrorStop(Holmfeld& app, std::string_view heading, std::string_view reason) {
   app.canvas.Close();
   app.machine.console.WriteLine(heading);
-  WriteBroken(app.machine.console, reason);
+  for (const std::string_view line : pc::BrokenLines(reason, host::kTextColumns)) {
+    app.machine.console.WriteLine(line);
+  }
   FailAfter([&] {
     app.keys.FlushKeys();
     app.keys.IdleUntilKey(app.machine.Now() + kReadingTime);

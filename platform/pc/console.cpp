@@ -1,5 +1,6 @@
 #include "platform/pc/console.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/host/code_page.h"
@@ -40,6 +41,21 @@ void Console::NewLine() {
   } else {
     screen.Scroll(kWholeScreen, 1, Cell{}.attribute);
   }
+}
+
+std::vector<std::string_view> BrokenLines(std::string_view text, std::size_t width) {
+  std::vector<std::string_view> lines;
+  do {
+    std::size_t end = std::min(text.size(), width);
+    if (end < text.size()) {
+      const std::size_t blank = text.rfind(' ', width);
+      if (blank != std::string_view::npos && blank > 0) end = blank;
+    }
+    lines.push_back(text.substr(0, end));
+    text.remove_prefix(end);
+    text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+  } while (!text.empty());
+  return lines;
 }
 
 }  // namespace pc

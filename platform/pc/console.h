@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace pc {
 
@@ -32,5 +33,9 @@ class Console {
   Machine& machine_;
   std::optional<std::uint8_t> scan_code_;
 };
+
+/// A text on lines of at most `width` characters, broken between words where it can be: for a
+/// message, such as a folder's name, that may not fit on one.
+std::vector<std::string_view> BrokenLines(std::string_view text, std::size_t width);
 
 }  // namespace pc

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/pc/console.h"
 #include "reminder/toolkit/mouse.h"
 
 namespace toolkit {
@@ -45,23 +46,6 @@ WindowLayout FatalErrorScreen() {
           }};
 }
 
-/// The message on as many lines of 60 as it needs, broken between words where it can. There are
-/// two, which no message of the program fills.
-std::vector<std::string> MessageLines(std::string_view message) {
-  constexpr std::size_t kWidth = 60;
-  std::vector<std::string> lines;
-  for (int line = 0; line < 2 && (line == 0 || !message.empty()); ++line) {
-    std::size_t end = std::min(message.size(), kWidth);
-    if (end < message.size()) {
-      const std::size_t blank = message.rfind(' ', kWidth);
-      if (blank != std::string_view::npos && blank > 0) end = blank;
-    }
-    lines.push_back(Left(message.substr(0, end), kWidth));
-    message = runtime::Trim(message.substr(end));
-  }
-  return lines;
-}
-
 }  // namespace
 
 void WARNOK(Toolkit& kit, std::optional<std::string_view> message) {
@@ -75,9 +59,10 @@ void WARNOK(Toolkit& kit, std::optional<std::string_view> message) {
   window.Draw(Label{{19, 16}, Left(kit.program, 8), kValue});
   window.Draw(Label{{19, 42}, Format(Digits(3), static_cast<int>(kit.error)), kValue});
   window.Draw(Label{{20, 16}, Left(error_text, 60), kValue});
-  const std::vector<std::string> lines = MessageLines(message.value_or(error_text));
-  for (int line = 0; line < std::ssize(lines); ++line) {
-    window.Draw(Label{{21 + line, 16}, lines[line], kValue});
+  // Two lines of the message, which none of the program's fills.
+  const std::vector<std::string_view> lines = pc::BrokenLines(message.value_or(error_text), 60);
+  for (int line = 0; line < std::min<int>(2, std::ssize(lines)); ++line) {
+    window.Draw(Label{{21 + line, 16}, Left(lines[line], 60), kValue});
   }
   AskWithPointer(kit);
 }

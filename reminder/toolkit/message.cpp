@@ -1,6 +1,10 @@
 // The one-line message box.
 #include "reminder/toolkit/message.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/pc/console.h"
 #include "platform/runtime/scoped_value.h"
 #include "reminder/toolkit/context_help.h"
 #include "reminder/toolkit/mouse.h"
@@ -10,19 +14,14 @@ namespace {
 
 constexpr int kTextColumns = 64;
 
-/// The text on the box's first line, and what does not fit there on the second, broken at a blank
-/// where it can be.
+/// The text on the box's first line, and what does not fit there on the second.
 std::vector<Label> MessageLines(std::string_view text) {
-  text = runtime::Clip(text);
-  std::size_t end = text.size();
-  if (std::ssize(text) > kTextColumns) {
-    end = text.rfind(' ', kTextColumns);
-    if (end == std::string_view::npos || end == 0) end = kTextColumns;
+  const std::vector<std::string_view> lines = pc::BrokenLines(runtime::Clip(text), kTextColumns);
+  std::vector<Label> labels;
+  for (int line = 0; line < std::min<int>(2, std::ssize(lines)); ++line) {
+    labels.push_back({{2 + line, 3}, runtime::Centre(lines[line], kTextColumns)});
   }
-  std::vector<Label> lines{{{2, 3}, runtime::Centre(text.substr(0, end), kTextColumns)}};
-  const std::string_view rest = runtime::Trim(text.substr(end));
-  if (!rest.empty()) lines.push_back({{3, 3}, runtime::Centre(rest, kTextColumns)});
-  return lines;
+  return labels;
 }
 
 }  // namespace
