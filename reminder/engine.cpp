@@ -85,8 +85,10 @@ class Review {
     return is_its_day ? Due(event, reference_) : NotDue(event, reference_);
   }
 
+  /// Every pass makes the reference day the event's date, so an acknowledgement holds for the day
+  /// that was reviewed and for no other: the same day of another month is another occurrence.
   Event Daily(Event event) const {
-    if (event.SHOW == kAcknowledged && event.DAY == day_) return event;
+    if (event.SHOW == kAcknowledged && event.EVENTDATE == reference_) return event;
     event.SHOW = kDue;
     event.DAY = day_;
     event.MONTH = month_;

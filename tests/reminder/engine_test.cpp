@@ -121,10 +121,15 @@ TEST(Engine, Weekly) {
   AfterPasses(OfKind(Kind::Weekly, {.DAYNO = 5, .NAG = "Y"}), {{On(3, 2), "Y", On(3, 2)}});
 }
 
-TEST(Engine, DailyIsAcknowledgedForItsDayOfTheMonth) {
-  const Event event = AfterPasses(OfKind(Kind::Daily), {{On(3, 5), "Y", On(3, 5)}});
-  AfterPasses(Acknowledged(event),
-              {{On(3, 5), "Q", On(3, 5)}, {On(4, 5), "Q", On(3, 5)}, {On(3, 6), "Y", On(3, 6)}});
+// Also the same day of another month or year, and a day before it, as a look at a picked day is.
+TEST(Engine, DailyIsAcknowledgedForItsOwnDayOnly) {
+  const Event event = AfterPasses(OfKind(Kind::Daily), {{On(12, 20), "Y", On(12, 20)}});
+  for (const DayNumber other : {On(12, 21), On(1, 20, 2027), On(12, 20, 2027), On(11, 20)}) {
+    const Event after =
+        AfterPasses(Acknowledged(event), {{On(12, 20), "Q", On(12, 20)}, {other, "Y", other}});
+    EXPECT_EQ(after.DAY, runtime::DAY(other));
+    EXPECT_EQ(after.MONTH, runtime::MONTH(other));
+  }
 }
 
 TEST(Engine, SubWeekly) {

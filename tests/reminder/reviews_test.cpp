@@ -86,6 +86,15 @@ TEST_F(Review, AcknowledgingDropsTheWarningAndTheLastOneEndsTheReview) {
   EXPECT_THAT(Listed(), ElementsAre("Water the ferns"));
 }
 
+// Acknowledged today, the 15th, a daily event is due again on the 15th of the next month.
+TEST_F(Review, ADailyAcknowledgementHoldsForItsOwnDayOnly) {
+  Given({Daily("Water the ferns")});
+  Open(REMNDER);
+  Press(AltKey('Q'));
+  OpenDay(DATE(8, 15, 2026));
+  EXPECT_THAT(Listed(), ElementsAre("Water the ferns"));
+}
+
 TEST_F(Review, DelDeletesAtOnceButNotInADayReviewNorByItsButton) {
   Given({Daily("Ferns"), Daily("Fish")});
   OpenDay(Today());
