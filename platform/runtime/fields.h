@@ -40,6 +40,8 @@ class Fields {
   /// Has the next accept step complete its field at once, with no key code, unless it is
   /// impossible.
   void RunAgain() { run_again_ = true; }
+  /// Whether that field's text can be stored as it stands, so that a step run again passes it.
+  bool IsPossible(int number) const { return IsPossible(At(number)); }
 
   /// Without a number: all fields, and the display fields too.
   void Display(int number);

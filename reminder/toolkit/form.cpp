@@ -101,8 +101,12 @@ class RunningForm {
   void Prepare() {
     frame_.Renew();
     BeforeAccept();
-    const FormField* next = DataField(fields().selected());
-    if (!edit_lines_ && next != nullptr) TORVOHELP(kit_, next->help);
+    // The pass waits at a field that it cannot pass, and there the help lines are of that field.
+    const int selected = fields().selected();
+    const FormField* next = DataField(selected);
+    if (next != nullptr && (!edit_lines_ || !fields().IsPossible(selected))) {
+      TORVOHELP(kit_, next->help);
+    }
     STDALERTS(kit_, true);
     Call(form_.before_accept);
     if (edit_lines_) {

@@ -231,16 +231,27 @@ TEST_F(EventForms, ADayOutsideTheRangeOfItsHelpLineIsRefused) {
   }
 }
 
-TEST_F(EventForms, ASkippedDayOfTheMonthStopsTheSave) {
-  Add(Kind::Monthly);
-  Type("Rent");
-  Press(Key::F2);
-  EXPECT_FALSE(Ended());
-  EXPECT_EQ(Beeps(), 1);
-  // The key that ends the stop only ends the pass, which a second one runs again.
-  Type("1");
-  Press({Key::F2, Key::F2});
-  EXPECT_EQ(Saved().DAY, 1);
+// A day of the month that a new event skipped or an old record holds out of range stops the save in
+// its field, and the help lines go there too.
+TEST_F(EventForms, ADayOutOfRangeStopsTheSaveInItsFieldWithItsHelp) {
+  const std::function<void()> opens[] = {
+      [&] { Edit({.EVENT = "Rent", .FREQUENCY = Literal(Kind::Monthly), .NAG = "N"}); },
+      [&] {
+        Add(Kind::Monthly);
+        Type("Rent");
+      }};
+  for (const auto& open : opens) {
+    open();
+    EXPECT_THAT(pc.Row(23), HasSubstr("What is to happen?"));
+    Press(Key::F2);
+    EXPECT_FALSE(Ended());
+    EXPECT_EQ(Beeps(), 1);
+    EXPECT_THAT(pc.Row(23), HasSubstr("The day of the month, from 1 to 31."));
+    // The key that ends the stop only ends the pass, which a second one runs again.
+    Type("1");
+    Press({Key::F2, Key::F2});
+    EXPECT_EQ(Saved().DAY, 1);
+  }
 }
 
 TEST_F(EventForms, ThePickListsBarCancelsAndChoosesButItsHelpDoesNothing) {
