@@ -88,6 +88,11 @@ Database::Database(const std::filesystem::path& path, Access access) {
     Connect(path.c_str(), SQLITE_OPEN_READONLY);
   } else {
     const auto [place, nofollow] = PlaceToWrite(path);
+    // SQLite follows no link to the journal, but would find out only at the first write.
+    std::error_code no_journal;
+    if (nofollow != 0 && std::filesystem::is_symlink(place.string() + "-journal", no_journal)) {
+      throw Failure(Error::LinkedJournal);
+    }
     Connect(place.c_str(), SQLITE_OPEN_READWRITE | nofollow);
   }
 }

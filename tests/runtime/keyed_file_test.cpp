@@ -336,6 +336,15 @@ TEST_F(KeyedFiles, ADataFileIsOpenedThroughALinkOnlyWhereTheUserMayHaveMadeIt) {
     EXPECT_EQ(file.Create(), Error::SharedLink);
     EXPECT_EQ(here.Add({"theirs"}), Error::FileNotOpen);
     EXPECT_TRUE(elsewhere.Read("NOTES.dat") == kept);
+
+    // Nor is a file of its own there opened beside a link for its journal.
+    fs::rename(folder / "NOTES.dat", folder / "link");
+    fs::copy_file(elsewhere / "NOTES.dat", folder / "NOTES.dat");
+    fs::create_symlink(elsewhere / "journal", folder / "NOTES.dat-journal");
+    EXPECT_EQ(file.Open(), Error::LinkedJournal);
+    EXPECT_FALSE(fs::exists(elsewhere / "journal"));
+    fs::remove(folder / "NOTES.dat-journal");
+    fs::rename(folder / "link", folder / "NOTES.dat");
   }
 
   fs::permissions(folder.path(), fs::perms::owner_all);
