@@ -63,29 +63,6 @@ bool ReadOn(const Descriptor& file, const fs::path& path, Bytes& bytes, std::siz
   return false;
 }
 
-/// Whether someone else could have planted a link there.
-bool OthersMayWrite(const fs::path& folder) {
-  struct stat status{};
-  if (stat(folder.empty() ? "." : folder.c_str(), &status) != 0) return true;
-  return status.st_uid != geteuid() || (status.st_mode & (S_IWGRP | S_IWOTH | S_ISVTX)) != 0;
-}
-
-/// The file that the name leads to, through the links that lie in the user's own folders. A link
-/// that leads nowhere is that file itself.
-fs::path Resolved(const fs::path& path) {
-  fs::path target = path;
-  for (int links = 0;; ++links) {
-    std::error_code error;
-    if (!fs::is_symlink(target, error) || OthersMayWrite(target.parent_path())) return target;
-    if (links == kMostLinks) {
-      throw FileError(path.filename().string(), {ELOOP, std::generic_category()});
-    }
-    const fs::path next = target.parent_path() / fs::read_symlink(target, error);
-    if (error || !fs::exists(fs::symlink_status(next, error))) return target;
-    target = next;
-  }
-}
-
 }  // namespace
 
 FileError::FileError(std::string_view name, std::error_code code)
@@ -221,6 +198,27 @@ void ReplaceFile(const fs::path& path, std::span<const std::uint8_t> bytes, Link
     throw;
   }
   FlushFolderOf(target);
+}
+
+bool OthersMayWrite(const fs::path& folder) {
+  struct stat status{};
+  if (stat(folder.empty() ? "." : folder.c_str(), &status) != 0) return true;
+  return (status.st_uid != geteuid() && status.st_uid != 0) ||
+         (status.st_mode & (S_IWGRP | S_IWOTH | S_ISVTX)) != 0;
+}
+
+fs::path Resolved(const fs::path& path) {
+  fs::path target = path;
+  for (int links = 0;; ++links) {
+    std::error_code error;
+    if (!fs::is_symlink(target, error) || OthersMayWrite(target.parent_path())) return target;
+    if (links == kMostLinks) {
+      throw FileError(path.filename().string(), {ELOOP, std::generic_category()});
+    }
+    const fs::path next = target.parent_path() / fs::read_symlink(target, error);
+    if (error || !fs::exists(fs::symlink_status(next, error))) return target;
+    target = next;
+  }
 }
 
 void FlushFolderOf(const fs::path& path) {

@@ -109,4 +109,14 @@ void ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t
 /// Makes a file's new name outlast a power cut, on the file systems that can.
 void FlushFolderOf(const std::filesystem::path& path);
 
+/// Whether someone but the user could have planted a link in the folder: whether it is sticky, its
+/// group or everybody may write to it, or it belongs to another user. Root, who may write anything
+/// anyway, is no other user here, so that the links among the host's devices are followed.
+bool OthersMayWrite(const std::filesystem::path& folder);
+
+/// The file that a name leads to, through the links that lie in the user's own folders: so a link
+/// is left only where others may write (see `Link`), or where it leads nowhere. Throws `FileError`
+/// for a name that leads round in a circle.
+std::filesystem::path Resolved(const std::filesystem::path& path);
+
 }  // namespace pc

@@ -20,6 +20,7 @@ constexpr int kChangeCounterOffset = 24;
 Error ErrorFor(int result, int extended, int host_reason) {
   // The file that is open is no longer the one of its name, and a write would be lost.
   if (extended == SQLITE_READONLY_DBMOVED) return Error::FileMoved;
+  if (extended == SQLITE_CANTOPEN_SYMLINK) return Error::SharedLink;
   switch (result) {
     case SQLITE_BUSY: return Error::FileHeld;
     case SQLITE_FULL: return Error::DiskFull;
@@ -42,6 +43,18 @@ sqlite3_file* FileOf(sqlite3* connection) {
   sqlite3_file* file = nullptr;
   sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, static_cast<void*>(&file));
   return file;
+}
+
+/// SQLite follows every link. So only the user's own are followed, here, and in a folder that
+/// others may write to SQLite is told to refuse what is left: a link that someone may have planted,
+/// also one that takes the file's place meanwhile. The folder is named without links, which SQLite
+/// would refuse as well.
+std::pair<std::filesystem::path, int> PlaceToWrite(const std::filesystem::path& path) {
+  const std::filesystem::path target = pc::Resolved(path);
+  std::error_code no_folder;
+  const std::filesystem::path folder = std::filesystem::canonical(target.parent_path(), no_folder);
+  if (no_folder) return {target, 0};
+  return {folder / target.filename(), pc::OthersMayWrite(folder) ? SQLITE_OPEN_NOFOLLOW : 0};
 }
 
 }  // namespace
@@ -71,7 +84,17 @@ void Database::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_final
 Database::Database() { Connect(":memory:", SQLITE_OPEN_READWRITE); }
 
 Database::Database(const std::filesystem::path& path, Access access) {
-  Connect(path.c_str(), access == Access::Read ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE);
+  if (access == Access::Read) {
+    Connect(path.c_str(), SQLITE_OPEN_READONLY);
+  } else {
+    const auto [place, nofollow] = PlaceToWrite(path);
+    // SQLite follows no link to the journal, but would find out only at the first write.
+    std::error_code no_journal;
+    if (nofollow != 0 && std::filesystem::is_symlink(place.string() + "-journal", no_journal)) {
+      throw Failure(Error::LinkedJournal);
+    }
+    Connect(place.c_str(), SQLITE_OPEN_READWRITE | nofollow);
+  }
 }
 
 Database::~Database() = default;

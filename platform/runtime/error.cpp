@@ -41,6 +41,7 @@ constexpr std::pair<Error, std::string_view> kTexts[] = {
     {Error::BrokenLink, "A LINK TO A FILE THAT IS NOT THERE"},
     {Error::FileMoved, "THE FILE WAS MOVED OR REPLACED WHILE IN USE"},
     {Error::LinkedJournal, "A LINK STANDS IN PLACE OF THE FILE'S JOURNAL"},
+    {Error::SharedLink, "THE FILE IS A LINK IN A FOLDER THAT OTHERS MAY WRITE TO"},
 };
 
 }  // namespace

@@ -43,6 +43,7 @@ enum class Error {
   BrokenLink = 86,  ///< In place of a file.
   FileMoved = 87,   ///< Since it was opened.
   LinkedJournal = 88,
+  SharedLink = 89,  ///< In place of a file, where someone else may have planted it.
 };
 
 /// In capitals, at most 60 characters; empty for `None`.

@@ -38,11 +38,23 @@ Error LastError() {
   }
 }
 
-int OpenForAppending(const std::filesystem::path& path) {
+/// Follows only the user's own links. In a folder that others may write to, a link is refused, also
+/// one that takes the file's place meanwhile.
+int OpenForAppending(const std::filesystem::path& path, Error& error) {
+  std::filesystem::path target;
+  try {
+    target = pc::Resolved(path);
+  } catch (const pc::FileError& failure) {
+    error = ErrorOf(failure.code());
+    return -1;
+  }
+  const bool shared = pc::OthersMayWrite(target.parent_path());
   // A file may be made, but none in the place of a device that is unplugged.
-  const int create = path.lexically_normal().native().starts_with("/dev/") ? 0 : O_CREAT;
-  return open(path.c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | create,
-              DEFFILEMODE);
+  const int create = target.lexically_normal().native().starts_with("/dev/") ? 0 : O_CREAT;
+  const int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | create;
+  const int descriptor = open(target.c_str(), flags | (shared ? O_NOFOLLOW : 0), DEFFILEMODE);
+  if (descriptor < 0) error = shared && errno == ELOOP ? Error::SharedLink : LastError();
+  return descriptor;
 }
 
 /// While it lives a serial line adds no carriage returns, and a pipe whose reader has gone gives an
@@ -91,8 +103,7 @@ std::optional<std::filesystem::path> PathOfPort(const pc::Environment& environme
   return std::nullopt;
 }
 
-Port::Port(const std::filesystem::path& path)
-    : file_(OpenForAppending(path)), error_(file_.IsOpen() ? Error::None : LastError()) {}
+Port::Port(const std::filesystem::path& path) : file_(OpenForAppending(path, error_)) {}
 
 Error Port::Send(pc::Machine& machine, std::span<const std::uint8_t> bytes,
                  const std::function<bool()>& cancelled) const {

@@ -35,8 +35,8 @@ class Port {
                            const std::function<bool()>& cancelled) const;
 
  private:
+  Error error_ = Error::None;  ///< Before `file_`, whose opening sets it.
   pc::Descriptor file_;
-  Error error_;
 };
 
 }  // namespace runtime

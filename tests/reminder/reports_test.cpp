@@ -9,8 +9,10 @@
 
 #include "platform/pc/descriptor.h"
 #include "platform/runtime/database.h"
+#include "platform/runtime/port.h"
 #include "reminder/pack.h"
 #include "tests/reminder/program_fixture.h"
+#include "tests/runtime/child_process.h"
 #include "tests/support/damaged_pages.h"
 
 namespace reminder {
@@ -174,6 +176,52 @@ TEST_F(Reports, AReportSavedInAFolderThatAllMayWriteToReplacesALinkPlantedThere)
   EXPECT_EQ(victims.Read("private"), "secret");
   EXPECT_FALSE(fs::is_symlink(pc.folder / "report.txt"));
   EXPECT_THAT(pc.folder.Read("report.txt"), HasSubstr("PAGE"));
+}
+
+TEST_F(Reports, APortIsReachedThroughALinkOnlyWhereTheUserMayHaveMadeIt) {
+  const support::TemporaryFolder victims;
+  const support::TemporaryFolder spool;
+  victims.Write("private", "secret");
+  fs::create_symlink(victims / "private", spool / "printer");
+  pc.environment.variables["LPT1"] = spool / "printer";
+  Open(DATEPRIN);
+  Type("s");
+  Press(Key::Esc);
+
+  constexpr uid_t kNobody = 65534;
+  const std::pair<fs::perms, uid_t> shared[] = {{fs::perms::all | fs::perms::sticky_bit, 0},
+                                                {fs::perms{0755}, kNobody}};
+  for (const auto& [permissions, owner] : shared) {
+    fs::permissions(spool.path(), permissions);
+    ASSERT_EQ(chown(spool.path().c_str(), owner, -1), 0);
+    Type("p\r\r");
+    EXPECT_THAT(Screen(), HasSubstr("Report not delivered: THE FILE IS A LINK IN A FOLDER THAT"));
+    EXPECT_EQ(victims.Read("private"), "secret");
+    Press({Key::Enter, Key::Esc});
+  }
+
+  fs::permissions(spool.path(), fs::perms::owner_all);
+  ASSERT_EQ(chown(spool.path().c_str(), geteuid(), -1), 0);
+  Type("p\r\r");
+  EXPECT_THAT(victims.Read("private"), StartsWith("secret\r\r"));
+  EXPECT_THAT(Screen(), HasSubstr(kMenu));
+}
+
+TEST_F(Reports, ALinkThatOnlyRootCouldHaveMadeLeadsToItsPort) {
+  // Such as the names that the host gives its serial lines by their make.
+  const support::TemporaryFolder devices;
+  const support::TemporaryFolder lines;
+  lines.Write("line", "");
+  fs::permissions(lines / "line", fs::perms{0666});
+  fs::create_symlink(lines / "line", devices / "by-id");
+  for (const fs::path& folder : {devices.path(), lines.path()}) {
+    fs::permissions(folder, fs::perms{0755});
+  }
+  EXPECT_TRUE(runtime::PassesInChild([&] {
+    constexpr uid_t kNobody = 65534;
+    ASSERT_TRUE(geteuid() != 0 || setuid(kNobody) == 0);
+    EXPECT_EQ(runtime::Port(devices / "by-id").error(), runtime::Error::None);
+  }));
 }
 
 TEST_F(Reports, TheProgramsOwnFilesAreRefusedHoweverSpelt) {

@@ -315,6 +315,49 @@ TEST_F(KeyedFiles, NoFileOfItsOwnIsWrittenThroughALinkThatAnotherPlanted) {
   }
 }
 
+TEST_F(KeyedFiles, ADataFileIsOpenedThroughALinkOnlyWhereTheUserMayHaveMadeIt) {
+  namespace fs = std::filesystem;
+  Given({{"mine"}});
+  const support::TemporaryFolder elsewhere;
+  fs::rename(folder / "NOTES.dat", elsewhere / "NOTES.dat");
+  fs::create_symlink(elsewhere / "NOTES.dat", folder / "NOTES.dat");
+  const std::string kept = elsewhere.Read("NOTES.dat");
+
+  constexpr uid_t kNobody = 65534;
+  const std::pair<fs::perms, uid_t> shared[] = {
+      {fs::perms::all | fs::perms::sticky_bit, 0},
+      {fs::perms::owner_all | fs::perms::group_all, 0},
+      {fs::perms{0755}, kNobody},
+  };
+  for (const auto& [permissions, owner] : shared) {
+    fs::permissions(folder.path(), permissions);
+    ASSERT_EQ(chown(folder.path().c_str(), owner, -1), 0);
+    EXPECT_EQ(file.Open(), Error::SharedLink) << static_cast<int>(permissions) << " " << owner;
+    EXPECT_EQ(file.Create(), Error::SharedLink);
+    EXPECT_EQ(here.Add({"theirs"}), Error::FileNotOpen);
+    EXPECT_TRUE(elsewhere.Read("NOTES.dat") == kept);
+
+    // Nor is a file of its own there opened beside a link for its journal.
+    fs::rename(folder / "NOTES.dat", folder / "link");
+    fs::copy_file(elsewhere / "NOTES.dat", folder / "NOTES.dat");
+    fs::create_symlink(elsewhere / "journal", folder / "NOTES.dat-journal");
+    EXPECT_EQ(file.Open(), Error::LinkedJournal);
+    EXPECT_FALSE(fs::exists(elsewhere / "journal"));
+    fs::remove(folder / "NOTES.dat-journal");
+    fs::rename(folder / "link", folder / "NOTES.dat");
+  }
+
+  fs::permissions(folder.path(), fs::perms::owner_all);
+  ASSERT_EQ(chown(folder.path().c_str(), geteuid(), -1), 0);
+  ASSERT_EQ(file.Open(), Error::None);
+  ASSERT_EQ(here.Add({"also mine"}), Error::None);
+  file.Close();
+  EXPECT_FALSE(elsewhere.Read("NOTES.dat") == kept);
+  EXPECT_TRUE(fs::is_symlink(folder / "NOTES.dat"));
+  ASSERT_EQ(file.Open(), Error::None);
+  EXPECT_THAT(here.Names(), ElementsAre("also mine", "mine"));
+}
+
 TEST_F(KeyedFiles, AKeyThatCannotBeSavedIsNamedAndStopsNoOther) {
   Given({{"b"}});
   const std::string stale = folder.Read("NOTES.k02");
