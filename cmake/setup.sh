@@ -116,7 +116,21 @@ build_with_tests() {
   build "$1" all
 }
 
-# run_tests FOLDER CTEST-OPTION...
+# run_tests FOLDER CTEST-OPTION...: in a temporary folder of their own, which fails the run unless
+# every test has removed what it made there.
 run_tests() {
-  ctest --test-dir "$root/$1" --parallel "$(nproc)" --output-on-failure --no-tests=error "${@:2}"
+  local temporary status=0
+  temporary=$(mktemp -d)
+  chmod go+rx "$temporary" # Some tests read their files as another user.
+  trap 'rm -rf "$temporary"' EXIT
+  TMPDIR=$temporary ctest --test-dir "$root/$1" --parallel "$(nproc)" --output-on-failure \
+    --no-tests=error "${@:2}" || status=$?
+  if [[ -n $(ls -A "$temporary") ]]; then
+    echo "The tests left these temporary files behind:" >&2
+    (cd "$temporary" && find . -mindepth 1 | sort | head -n 40) >&2
+    status=1
+  fi
+  rm -rf "$temporary"
+  trap - EXIT
+  return "$status"
 }

@@ -5,10 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 namespace support {
@@ -42,6 +46,61 @@ std::chrono::hours NoonOffset() {
   return hours{12} - now % std::chrono::days{1};
 }
 
+namespace {
+
+struct Status {
+  pid_t session;
+  unsigned long long start;
+};
+
+/// The session and the start of a process, or nothing once it has ended.
+std::optional<Status> StatusOf(pid_t id) {
+  std::ifstream file(fmt::format("/proc/{}/stat", id));
+  std::string line;
+  if (!std::getline(file, line)) return std::nullopt;
+  // The name in parentheses may hold blanks and parentheses of its own.
+  std::istringstream fields(line.substr(line.rfind(')') + 1));
+  char state = 0;
+  std::string skipped;
+  Status status{};
+  fields >> state >> skipped >> skipped >> status.session;
+  for (int field = 7; field < 22; ++field) fields >> skipped;
+  if (!(fields >> status.start) || state == 'Z') return std::nullopt;
+  return status;
+}
+
+}  // namespace
+
+Sessions::Sessions(const std::vector<pid_t>& leaders) {
+  for (const pid_t leader : leaders) {
+    if (const std::optional<Status> status = StatusOf(leader)) {
+      leaders_.emplace_back(leader, status->start);
+    }
+  }
+}
+
+std::vector<pid_t> Sessions::Left() const {
+  std::vector<pid_t> left;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t id = std::stoi(name);
+    const std::optional<Status> status = StatusOf(id);
+    if (status && std::ranges::any_of(leaders_, [&](const auto& leader) {
+          return status->session == leader.first && status->start >= leader.second;
+        })) {
+      left.push_back(id);
+    }
+  }
+  return left;
+}
+
+void Sessions::AwaitEnd() const {
+  if (leaders_.empty() || Eventually([&] { return Left().empty(); })) return;
+  for (const pid_t id : Left()) kill(id, SIGKILL);
+  Eventually([&] { return Left().empty(); });
+}
+
 std::string ProgramCommand(const std::string& program, const TemporaryFolder& folder,
                            const std::string& settings) {
   // The display's and the sound card's libraries keep memory to the end, so leaks are left to the
@@ -65,6 +124,7 @@ Process::~Process() {
   Signal(SIGTERM);
   ExitCode();
   Signal(SIGKILL);
+  if (id_ > 0 && !status_) waitpid(id_, nullptr, 0);
 }
 
 void Process::Signal(int signal) const {

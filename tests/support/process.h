@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/support/temporary_folder.h"
 
@@ -25,6 +26,20 @@ std::chrono::hours NoonOffset();
 /// no variable of the user's. `settings` are further variables, as in "PC_MOUSE=0".
 std::string ProgramCommand(const std::string& program, const TemporaryFolder& folder,
                            const std::string& settings = "");
+
+/// The processes that a terminal's shells have run, and still run although the terminal is gone:
+/// those of these sessions, which started no earlier than their leaders.
+class Sessions {
+ public:
+  explicit Sessions(const std::vector<pid_t>& leaders);
+  /// Waits until none is left, and kills those that take too long.
+  void AwaitEnd() const;
+
+ private:
+  std::vector<pid_t> Left() const;
+
+  std::vector<std::pair<pid_t, unsigned long long>> leaders_;
+};
 
 /// A shell command that runs beside the test, and is ended with it.
 class Process {

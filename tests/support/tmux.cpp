@@ -2,6 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <sstream>
+#include <vector>
+
 namespace support {
 
 Tmux::Tmux(int columns, int rows) {
@@ -9,7 +12,15 @@ Tmux::Tmux(int columns, int rows) {
                   scratch_.path().string()));
 }
 
-Tmux::~Tmux() { Run("kill-server"); }
+Tmux::~Tmux() {
+  // What the shell ran may still be writing in a folder that goes with the test.
+  std::vector<pid_t> shells;
+  std::istringstream listed(Run("list-panes -a -F '#{pane_pid}'"));
+  for (pid_t shell = 0; listed >> shell;) shells.push_back(shell);
+  const Sessions started(shells);
+  Run("kill-server");
+  started.AwaitEnd();
+}
 
 void Tmux::LaunchReminderIn(const TemporaryFolder& place, const std::string& settings) const {
   scratch_.Write("program", "echo $$ >pid; exec " +
