@@ -22,8 +22,8 @@ install_packages() {
   trap 'rm -f "$log"' EXIT # Also when Ctrl-C stops it.
   echo "Updating the package lists..." >&2
   "${sudo[@]}" apt-get update -q >"$log" 2>&1 || true # One source out of reach need not stop us.
-  if ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
-    --no-install-recommends -o APT::Status-Fd=1 "${missing[@]}" 2>&1 | show_progress "$log"; then
+  if ! show_progress "$log" "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q \
+    --no-install-recommends -o APT::Status-Fd=1 "${missing[@]}"; then
     echo "Installing them failed. The end of what apt-get said:" >&2
     tail -n 25 "$log" >&2
     exit 1
@@ -32,10 +32,11 @@ install_packages() {
   trap - EXIT
 }
 
-# show_progress LOG: turns apt-get's status lines into a short line of progress, and keeps the rest
-# of what it says in LOG.
+# show_progress LOG COMMAND...: runs apt-get, turns its status lines into a short line of progress,
+# and keeps the rest of what it says in LOG. Its last status is short of 100%, so the line ends at
+# 100% once it has succeeded.
 show_progress() {
-  local line kind percent step shown=
+  local line kind percent step shown='' status=0
   while IFS= read -r line; do
     IFS=: read -r kind _ percent _ <<<"$line"
     case $kind in
@@ -49,8 +50,13 @@ show_progress() {
       echo "$step..." >&2 # Where the line cannot be redrawn, each step is named once.
     fi
     shown=$step
-  done
-  if [[ -t 2 && -n $shown ]]; then echo >&2; fi
+  done < <("${@:2}" 2>&1)
+  wait $! || status=$?
+  if [[ -t 2 && -n $shown ]]; then
+    if ((status == 0)); then redraw "$shown: 100%"; fi
+    echo >&2
+  fi
+  return "$status"
 }
 
 # redraw TEXT: shows TEXT in place of the terminal's last line.
@@ -76,7 +82,7 @@ build() {
   fi
   log=$(mktemp)
   trap 'rm -f "$log"' EXIT
-  if ! run_build "$@" 2>&1 | show_steps "$log"; then
+  if ! show_steps "$log" run_build "$@"; then
     cat "$log" >&2
     exit 1
   fi
@@ -92,21 +98,27 @@ run_build() {
     --target "${@:2}"
 }
 
-# show_steps LOG: turns the build's step lines into one line of progress, and keeps the rest of
-# what it says in LOG.
+# show_steps LOG COMMAND...: runs the build, turns its step lines into one line of progress, and
+# keeps the rest of what it says in LOG. Ninja 1.12 counts steps that it never reports as done, so
+# the line ends at the whole once the build has succeeded.
 show_steps() {
-  local line shown=
+  local line total='' status=0
   while IFS= read -r line; do
     if [[ $line =~ $nothing_to_do ]]; then
       continue
     elif [[ $line =~ ^\[([0-9]+)/([0-9]+)\]\  ]]; then
-      redraw "Building: ${BASH_REMATCH[1]} of ${BASH_REMATCH[2]} steps"
-      shown=1
+      total=${BASH_REMATCH[2]}
+      redraw "Building: ${BASH_REMATCH[1]} of $total steps"
     else
       echo "$line" >>"$1"
     fi
-  done
-  if [[ -n $shown ]]; then echo >&2; fi
+  done < <("${@:2}" 2>&1)
+  wait $! || status=$?
+  if [[ -n $total ]]; then
+    if ((status == 0)); then redraw "Building: $total of $total steps"; fi
+    echo >&2
+  fi
+  return "$status"
 }
 
 # build_with_tests FOLDER OPTION...: everything, with the packages that the tests need.

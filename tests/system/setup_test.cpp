@@ -31,19 +31,26 @@ class NewDebian : public testing::Test {
       [[ $1 == update ]] && { echo "dlstatus:1:50.0000:Retrieving file 1 of 2"; echo Get:1; exit; }
       echo "dlstatus:1:10.0000:Retrieving file 1 of 9"
       for n in $(seq 100); do
-        echo "pmstatus:fake-$n:$n.0000:Unpacking fake-$n (amd64)"
+        echo "pmstatus:fake-$n:$((n - 1)).5000:Unpacking fake-$n (amd64)"
         echo "Unpacking fake-$n (1.0-1) ..."
       done
       [[ -z ${FAIL:-} ]] || { echo "E: dpkg returned an error code (1)" >&2; exit 100; }
     )sh");
+    fakes_.Write(
+        "install",
+        fmt::format("PATH='{}':\"$PATH\" bash -c 'set -euo pipefail; source {}/cmake/setup.sh; "
+                    "install_packages packages.txt'; echo $?",
+                    (fakes_ / "bin").string(), SOURCE_DIR));
   }
 
-  /// What installing the packages of ./run says, and the exit code.
+  /// What installing the packages of ./run says without a terminal, and the exit code.
   std::string Install(const std::string& settings = "") const {
-    const std::string script = fmt::format(
-        "set -euo pipefail; source {}/cmake/setup.sh; install_packages packages.txt", SOURCE_DIR);
-    return Output(fmt::format("{} PATH='{}':\"$PATH\" bash -c '{}' </dev/null 2>&1; echo $?",
-                              settings, (fakes_ / "bin").string(), script));
+    return Output(settings + " bash " + (fakes_ / "install").string() + " </dev/null 2>&1");
+  }
+
+  /// Has the installing run in a terminal.
+  void InstallIn(const Tmux& terminal, const std::string& settings = "") const {
+    terminal.Type("clear; " + settings + " bash " + (fakes_ / "install").string() + "\r");
   }
 
  private:
@@ -59,6 +66,17 @@ TEST_F(NewDebian, InstallingNamesThePackagesAndItsStepsAndNoMore) {
                                           "0\n"));
 }
 
+TEST_F(NewDebian, ShowsItsProgressAsOneLineInATerminalThatEndsAtTheWhole) {
+  const Tmux terminal(80, 40);
+  InstallIn(terminal);
+  ASSERT_TRUE(terminal.Shows("Setting up: 100%\n0"));
+  EXPECT_THAT(terminal.Screen(), AllOf(Not(HasSubstr("Unpacking")), Not(HasSubstr("Get:1"))));
+
+  // A failure does not claim the whole.
+  InstallIn(terminal, "FAIL=1");
+  ASSERT_TRUE(terminal.Shows("Setting up: 99%\nInstalling them failed."));
+}
+
 TEST_F(NewDebian, AFailureEndsWithTheLastOfWhatAptGetSaid) {
   const std::string said = Install("FAIL=1");
   EXPECT_THAT(said, AllOf(HasSubstr("Setting up...\nInstalling them failed."),
@@ -67,19 +85,20 @@ TEST_F(NewDebian, AFailureEndsWithTheLastOfWhatAptGetSaid) {
 }
 
 /// A build of three steps, whose second fails when FAIL is set, as Ninja reports them to CMake.
+/// Ninja 1.12 counts a fourth that it never reports as done.
 class ABuild : public testing::Test {
  protected:
   ABuild() {
     Fake(fakes_, "flock", R"(shift; exec "$@")");
     Fake(fakes_, "cmake", R"sh(
       echo "[0/2] Re-checking globbed directories..."
-      echo "[1/3] Building CXX object a.o"
-      echo "[2/3] Building CXX object b.o"
+      echo "[1/${TOTAL:-3}] Building CXX object a.o"
+      echo "[2/${TOTAL:-3}] Building CXX object b.o"
       if [[ -n ${STOP:-} ]]; then kill -INT 0; sleep 5; fi
       if [[ -n ${FAIL:-} ]]; then
         echo "FAILED: b.o"; echo "b.cpp:1:1: error: no b"; echo "ninja: build stopped."; exit 1
       fi
-      echo "[3/3] Linking CXX executable c"
+      echo "[3/${TOTAL:-3}] Linking CXX executable c"
     )sh");
     fakes_.Write("build", fmt::format("PATH='{}':\"$PATH\" bash -c 'set -euo pipefail; "
                                       "source {}/cmake/setup.sh; build build all'; echo ended $?",
@@ -102,9 +121,11 @@ class ABuild : public testing::Test {
 
 TEST_F(ABuild, ShowsItsStepsAsOneLineInATerminal) {
   const Tmux terminal(80, 25);
-  BuildIn(terminal);
-  ASSERT_TRUE(terminal.Shows("Building: 3 of 3 steps\nended 0"));
-  EXPECT_THAT(terminal.Screen(), AllOf(Not(HasSubstr("CXX")), Not(HasSubstr("globbed"))));
+  for (const char* total : {"3", "4"}) {
+    BuildIn(terminal, fmt::format("TOTAL={}", total));
+    ASSERT_TRUE(terminal.Shows(fmt::format("Building: {0} of {0} steps\nended 0", total)));
+    EXPECT_THAT(terminal.Screen(), AllOf(Not(HasSubstr("CXX")), Not(HasSubstr("globbed"))));
+  }
 
   BuildIn(terminal, "FAIL=1");
   ASSERT_TRUE(
