@@ -241,6 +241,7 @@ TEST_F(Faults, ADamagedPageCostsOnlyTheRecordsOnIt) {
 
 TEST_F(Faults, RandomDamageNeverYieldsAWrongRecord) {
   std::vector<Note> notes;
+  notes.reserve(60);
   for (int i = 0; i < 60; ++i) notes.push_back({fmt::format("note {:02}", i), 1, 1});
   Given(notes);
   const auto sound = Contents();
