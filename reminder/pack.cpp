@@ -25,7 +25,11 @@ runtime::Error PackBehindNotice(App& app) {
 void PACKIT(App& app) {
   const toolkit::Frame frame(app, toolkit::Generic("PACKIT", app.UsesEvents()));
   const runtime::Error error = PackBehindNotice(app);
-  if (error != runtime::Error::None) MESSAGE(app, "Not packed: " + std::string(ErrorText(error)));
+  if (error == runtime::Error::DamagedRecord) {
+    MESSAGE(app, "Not packed: " + runtime::DamageText(app.events.Unreadable()));
+  } else if (error != runtime::Error::None) {
+    MESSAGE(app, "Not packed: " + std::string(ErrorText(error)));
+  }
 }
 
 }  // namespace reminder

@@ -73,6 +73,30 @@ void InParallel(std::size_t count, const std::function<void(std::size_t)>& work)
   }
 }
 
+/// The longest run of ever greater numbers that can be picked out of `numbers`, keeping their
+/// order.
+std::vector<std::int64_t> LongestAscending(const std::vector<std::int64_t>& numbers) {
+  std::vector<std::size_t> ends;  // Of the best run of each length found so far, by length.
+  std::vector<std::ptrdiff_t> before(numbers.size(), -1);
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    const auto place = std::ranges::lower_bound(ends, numbers[i], {},
+                                                [&](std::size_t end) { return numbers[end]; });
+    if (place != ends.begin()) before[i] = static_cast<std::ptrdiff_t>(*std::prev(place));
+    if (place == ends.end()) {
+      ends.push_back(i);
+    } else {
+      *place = i;
+    }
+  }
+  std::vector<std::int64_t> run;
+  for (std::ptrdiff_t i = ends.empty() ? -1 : static_cast<std::ptrdiff_t>(ends.back()); i >= 0;
+       i = before[i]) {
+    run.push_back(numbers[i]);
+  }
+  std::ranges::reverse(run);
+  return run;
+}
+
 void Require(bool sound) {
   if (!sound) throw Failure(Error::InvalidDataFile);
 }
@@ -231,13 +255,21 @@ RecordTable DataFile::ReadAll(bool keep_pages) {
     sealed.clear();
   };
 
-  if (!keep_pages) database_.Script(kSmallCache);
-  Sweep([&](RecordNumber number, std::span<const std::uint8_t> blob) {
+  const auto take = [&](RecordNumber number, std::span<const std::uint8_t> blob) {
     numbers.push_back(number);
     sealed.insert(sealed.end(), blob.begin(), blob.end());
     ends.push_back(sealed.size());
     if (numbers.size() == kBatch) unseal();
-  });
+  };
+
+  if (!keep_pages) database_.Script(kSmallCache);
+  if (!Sweep(take, false)) {
+    table = {.record_size = record_size_};
+    numbers.clear();
+    ends.clear();
+    sealed.clear();
+    Sweep(take, true);
+  }
   unseal();
   if (!keep_pages) database_.Script(kLargeCache);
   const std::ptrdiff_t found = std::ssize(table.numbers) + std::ssize(table.damaged);
@@ -246,25 +278,46 @@ RecordTable DataFile::ReadAll(bool keep_pages) {
   return table;
 }
 
-void DataFile::Sweep(const std::function<void(RecordNumber, RecordBytes sealed)>& take) {
+bool DataFile::Sweep(const std::function<void(RecordNumber, RecordBytes sealed)>& take,
+                     bool careful) {
+  std::vector<std::int64_t> met;  // When careful, the numbers in the order of their pages.
   // A damaged page costs only the records on it: the sweep goes on beyond it.
-  bool misnumbered = false;
+  std::int64_t last = 0;
+  bool misplaced = false;
   for (std::optional<std::int64_t> from = 1; from;) {
     const bool sound = OnSoundPages([&] {
       for (auto row = database_.Select(
                "SELECT number, sealed FROM records WHERE number >= ? ORDER BY number", *from);
            row.Next();) {
         const std::int64_t number = row.Integer(0);
-        misnumbered = number < *from || number > head_.last_number;
-        if (misnumbered) return;
+        if (careful) {
+          if (number >= 1 && number <= head_.last_number) met.push_back(number);
+          continue;
+        }
+        misplaced = number <= last || number > head_.last_number;
+        if (misplaced) return;
+        last = number;
         from = number + 1;
         take(static_cast<RecordNumber>(number), row.Blob(1));
       }
     });
-    Require(!misnumbered);
-    if (sound) return;
+    if (misplaced) return false;
+    if (sound) break;
+    // Beyond the pages met so far, not beyond the numbers met.
+    if (careful && !met.empty()) from = std::max(*from, met.back() + 1);
     from = PastDamage(*from);
   }
+  if (!careful) return true;
+
+  // The pages out of their place are those that the longest ascending run of numbers leaves out.
+  // Of a record on two pages, the one where reads and writes find it is taken.
+  for (const std::int64_t number : LongestAscending(met)) {
+    OnSoundPages([&] {
+      auto found = database_.Select("SELECT sealed FROM records WHERE number = ?", number);
+      if (found.Next()) take(static_cast<RecordNumber>(number), found.Blob(0));
+    });
+  }
+  return true;
 }
 
 std::optional<std::int64_t> DataFile::PastDamage(std::int64_t from) {
@@ -293,13 +346,20 @@ std::optional<std::int64_t> DataFile::PastDamage(std::int64_t from) {
 }
 
 std::vector<RecordNumber> DataFile::Numbers(std::int64_t from, Direction direction, int limit) {
-  auto row = database_.Select(
-      direction == Direction::Forward
-          ? "SELECT number FROM records WHERE number >= ? ORDER BY number LIMIT ?"
-          : "SELECT number FROM records WHERE number <= ? ORDER BY number DESC LIMIT ?",
-      from, limit);
+  auto row =
+      database_.Select(direction == Direction::Forward
+                           ? "SELECT number FROM records WHERE number >= ? ORDER BY number"
+                           : "SELECT number FROM records WHERE number <= ? ORDER BY number DESC",
+                       from);
   std::vector<RecordNumber> numbers;
-  while (row.Next()) numbers.push_back(CheckedNumber(row.Integer(0)));
+  const int step = direction == Direction::Forward ? 1 : -1;
+  for (std::int64_t last = from - step; std::ssize(numbers) < limit && row.Next();) {
+    const std::int64_t number = row.Integer(0);
+    // Numbers that go back come from a page out of its place, which the next search passes.
+    if ((number - last) * step <= 0) break;
+    numbers.push_back(CheckedNumber(number));
+    last = number;
+  }
   return numbers;
 }
 

@@ -101,8 +101,10 @@ class DataFile {
   void ReadHead();
   void LogChanges();
   RecordNumber CheckedNumber(std::int64_t number) const;
-  /// Gives every record that can be found to `take`, in the order of their numbers.
-  void Sweep(const std::function<void(RecordNumber, RecordBytes sealed)>& take);
+  /// Gives every record that can be found to `take`, in the order of their numbers. A page that
+  /// holds records out of their place, as a misdirected write leaves it, breaks that order: the
+  /// quick sweep then stops and tells false, and the careful one passes over such records.
+  bool Sweep(const std::function<void(RecordNumber, RecordBytes sealed)>& take, bool careful);
   /// Where a sweep can go on after a damaged page met at `from`; nothing if no record lies beyond.
   std::optional<std::int64_t> PastDamage(std::int64_t from);
   /// Runs `work`, and tells false if it met a page that SQLite finds damaged. Other failures pass.

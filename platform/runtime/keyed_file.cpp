@@ -89,7 +89,9 @@ Error KeyedFile::Build() {
 }
 
 Error KeyedFile::Pack() {
-  return state_->WhileOpen([](OpenFile& file) { file.Pack(); });
+  unreadable_ = 0;
+  const Error error = state_->WhileOpen([&](OpenFile& file) { unreadable_ = file.Pack(); });
+  return error == Error::None && unreadable_ > 0 ? Error::DamagedRecord : error;
 }
 
 std::vector<std::string> KeyedFile::Close() {

@@ -43,7 +43,8 @@ class KeyedFile {
   [[nodiscard]] Error Create();
   /// Makes the keys anew from the records, and leaves the file open.
   [[nodiscard]] Error Build();
-  /// Rewrites the data file without the room of deleted records, and rebuilds the keys.
+  /// Rewrites the data file without the room of deleted records, and rebuilds the keys. Not if a
+  /// record cannot be read: then `DamagedRecord`, with `Unreadable` saying how many.
   [[nodiscard]] Error Pack();
   /// Cannot fail: key files that could not be written are brought up to date later. Those are
   /// named.
@@ -89,7 +90,7 @@ class KeyedFile {
   RecordNumber damaged() const { return damaged_; }
   /// How many records there are; 0 if that cannot be read.
   int Records();
-  /// How many records the last pass over all of them, or the last `Build`, found damaged.
+  /// How many records the last pass over all of them, or the last `Build` or `Pack`, found damaged.
   std::ptrdiff_t Unreadable() const { return unreadable_; }
 
   /// Stores the buffer as a new record, which becomes current.

@@ -185,9 +185,10 @@ std::ptrdiff_t OpenFile::ReviseAll(const std::function<void(std::span<std::uint8
   return std::ssize(table.damaged) + table.lost;
 }
 
-void OpenFile::Pack() {
-  if (BuildKeys() > 0) throw Failure(Error::DamagedRecord);
-  data_.Compact();
+std::ptrdiff_t OpenFile::Pack() {
+  const std::ptrdiff_t unreadable = BuildKeys();
+  if (unreadable == 0) data_.Compact();
+  return unreadable;
 }
 
 }  // namespace runtime

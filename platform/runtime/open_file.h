@@ -41,7 +41,8 @@ class OpenFile {
   /// Writes the records that `revise` changes, in one commit. Damaged records are passed over, and
   /// the answer is how many there were.
   std::ptrdiff_t ReviseAll(const std::function<void(std::span<std::uint8_t>)>& revise);
-  void Pack();
+  /// Not if a record cannot be read: how many could not.
+  std::ptrdiff_t Pack();
 
   DataFile& data() { return data_; }
   Sequence& sequence() { return sequence_; }

@@ -6,6 +6,7 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/runtime/scoped_value.h"
 #include "reminder/toolkit/fatal_error.h"
 #include "reminder/toolkit/message.h"
 
@@ -34,7 +35,7 @@ Error RebuildKeys(Toolkit& kit, KeyedFile& file, const std::string& label) {
     kit.Refresh();
     error = file.Build();
   }
-  if (error == Error::None && file.Unreadable() > 0) {
+  if (error == Error::None && file.Unreadable() > 0 && !kit.wex.reopening) {
     MESSAGE(kit, runtime::DamageText(file.Unreadable()));
   }
   return error;
@@ -133,6 +134,7 @@ void WEX_SAVE(Toolkit& kit) {
 }
 
 void WEX_REOPEN(Toolkit& kit) {
+  const runtime::ScopedValue reopening(kit.wex.reopening, true);
   for (const Holder& holder : std::exchange(kit.wex.saved, {})) {
     kit.wex.in_hand = holder;
     kit.C_FILMGR(FileMode::Reopen, holder.file_number);

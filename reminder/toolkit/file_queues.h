@@ -42,6 +42,9 @@ struct FileQueues {
   std::vector<Holder> saved;
   /// The entry of `saved` that is being made or restored.
   Holder in_hand;
+  /// While `saved` is opened again after an outside command, whose report has told already how
+  /// many records it could not read.
+  bool reopening = false;
   std::string file_name;
 };
 

@@ -75,10 +75,13 @@ class RunningReport {
     Build();
     if (cancelled_) return;
     if (write_error_ != Error::None) return Tell("Report not written: ", write_error_);
-    if (read_error_ == Error::DamagedRecord) {
-      MESSAGE(kit_, "The report is incomplete: " + runtime::DamageText(damaged_));
-    } else if (read_error_ != Error::None) {
+    // Keys made again from a damaged file do not lead to the records that it hides, which only
+    // the count of the pass or of the making knows.
+    const std::ptrdiff_t unreadable = std::max(damaged_, file_.Unreadable());
+    if (read_error_ != Error::None && read_error_ != Error::DamagedRecord) {
       Tell("The report is incomplete: ", read_error_);
+    } else if (unreadable > 0) {
+      MESSAGE(kit_, "The report is incomplete: " + runtime::DamageText(unreadable));
     }
     SAAREDIR(kit_);
   }

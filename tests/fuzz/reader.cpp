@@ -48,6 +48,13 @@ std::size_t Smallish(std::size_t limit, Dice& dice) {
 }
 
 void Mutate(std::string& bytes, const std::string& donor, Dice& dice) {
+  // A misdirected write: a whole page of the donor in the place of another page.
+  constexpr std::size_t kPage = 4096;
+  if (dice.OneIn(8) && bytes.size() >= 2 * kPage && donor.size() >= kPage) {
+    bytes.replace(dice.Below(bytes.size() / kPage) * kPage, kPage,
+                  donor.substr(dice.Below(donor.size() / kPage) * kPage, kPage));
+    return;
+  }
   // Half of the changes go near the start, where the headers are.
   const std::size_t places = bytes.size() + 1;
   const std::size_t at = dice.OneIn(2) ? dice.Below(places) : Smallish(places, dice);

@@ -1,4 +1,6 @@
 // What the reminder reads: its files, the text of a date or time field, and a terminal's bytes.
+#include <set>
+
 #include "platform/host/terminal_input.h"
 #include "platform/runtime/cipher.h"
 #include "platform/runtime/help_window.h"
@@ -53,21 +55,22 @@ class EventFiles : public Reader {
       pc.folder.Write(other, other == name ? bytes : content);
   }
 
-  /// Damage may hide an event, but must never make up or alter one.
-  int CountGenuine(KeyNumber key) {
-    int count = 0;
+  /// Damage may hide an event, but must never make up or alter one, nor, unless a key file with a
+  /// checksum that fits was forged, repeat one.
+  int CountGenuine(KeyNumber key, bool forged_keys = false) {
+    std::set<runtime::RecordNumber> met;
     file.Set(key);
     for (Error error{}; error == Error::None || error == Error::DamagedRecord;) {
       error = file.Next();
       if (error != Error::None) continue;
       EXPECT_NE(std::ranges::find(events, eve), events.end());
-      ++count;
+      EXPECT_TRUE(met.insert(file.Pointer()).second || forged_keys) << "listed twice";
     }
-    return count;
+    return static_cast<int>(met.size());
   }
 
-  void ReadAndChange() {
-    for (int key = 0; key < kKeys; ++key) CountGenuine(KeyNumber{key});
+  void ReadAndChange(bool forged_keys = false) {
+    for (int key = 0; key < kKeys; ++key) CountGenuine(KeyNumber{key}, forged_keys);
     file.SetAt(reminder::K_DATE);
     if (file.Previous() == Error::None) std::ignore = file.Delete();
     eve = events.front();
@@ -106,7 +109,7 @@ TEST_F(EventFiles, Keys) {
     for (const std::uint8_t byte : runtime::ChecksumOf(forged)) forged.push_back(byte);
     Lay("EVENT.k04", {forged.begin(), forged.end()});
     ASSERT_TRUE(Opens(file));
-    ReadAndChange();
+    ReadAndChange(true);
   });
 }
 

@@ -273,18 +273,31 @@ TEST_F(KindTables, ADamagedRecordHidesNoOther) {
 
 // Keys made again from a damaged page know nothing of the records on it, so the making says it.
 TEST_F(KindTables, KeysMadeAgainSayWhatTheyCouldNotRead) {
-  GivenNumbered(Kind::OneTime, 40);
-  const std::vector<support::LeafPage> leaves =
-      support::LeavesOfTheRecords(pc.folder / "EVENT.dat");
-  ASSERT_GE(leaves.size(), 3U);
-  const int lost = support::ZeroLeaf(pc.folder / "EVENT.dat", leaves[1]);
-  for (const char* key : {"EVENT.k01", "EVENT.k02", "EVENT.k03", "EVENT.k04"}) {
-    std::filesystem::remove(pc.folder / key);
+  using support::PageDamage;
+  for (const PageDamage damage :
+       {PageDamage::Zeroed, PageDamage::CopyOfAnEarlierPage, PageDamage::CopyOfALaterPage}) {
+    SCOPED_TRACE(support::NameOf(damage));
+    pc.Stop();
+    for (const auto& entry : std::filesystem::directory_iterator(pc.folder.path())) {
+      if (entry.path().filename().string().starts_with("EVENT.")) {
+        std::filesystem::remove(entry.path());
+      }
+    }
+    GivenNumbered(Kind::OneTime, 40);
+    const std::vector<support::LeafPage> leaves =
+        support::LeavesOfTheRecords(pc.folder / "EVENT.dat");
+    ASSERT_EQ(leaves.size(), 4U);
+    const int lost = support::Damage(pc.folder / "EVENT.dat", leaves, 1, damage);
+    for (const char* key : {"EVENT.k01", "EVENT.k02", "EVENT.k03", "EVENT.k04"}) {
+      std::filesystem::remove(pc.folder / key);
+    }
+    Open(ONETIME);
+    EXPECT_THAT(Screen(), HasSubstr(std::to_string(lost) + " RECORDS ARE DAMAGED"));
+    Press(Key::Enter);
+    EXPECT_EQ(Listed().front(), "Event 01");
+    Press(Key::CtrlPgDn);
+    EXPECT_EQ(Highlighted(), "Event 40");
   }
-  Open(ONETIME);
-  EXPECT_THAT(Screen(), HasSubstr(std::to_string(lost) + " RECORDS ARE DAMAGED"));
-  Press(Key::Enter);
-  EXPECT_EQ(Listed().front(), "Event 01");
 }
 
 TEST_F(KindTables, AListThatCannotBeReadIsToldAndNeverTakenForAnEmptyFile) {

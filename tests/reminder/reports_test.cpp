@@ -2,6 +2,7 @@
 #include "reminder/reports.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 
@@ -407,21 +408,57 @@ TEST_F(Reports, ADamagedRecordIsReportedAndHidesNoOther) {
   EXPECT_THAT(pc.folder.Read("out.txt"), HasSubstr("Event 3"));
 }
 
-TEST_F(Reports, ADamagedPageCostsOnlyTheEventsOnIt) {
-  GivenDecember(30);  // Three pages, the middle one holding Event 19 down to Event 9.
-  const std::vector<support::LeafPage> leaves =
-      support::LeavesOfTheRecords(pc.folder / "EVENT.dat");
-  ASSERT_EQ(leaves.size(), 3U);
-  ASSERT_EQ(support::ZeroLeaf(pc.folder / "EVENT.dat", leaves[1]), 11);
-  Open(DATEPRIN);
-  EXPECT_THAT(Screen(), HasSubstr("11 RECORDS ARE DAMAGED"));
-  Press(Key::Enter);
-  SaveAs("out.txt");
-  EXPECT_THAT(Screen(), HasSubstr("The report is incomplete: 11 RECORDS ARE DAMAGED"));
-  Press(Key::Enter);
-  const std::string saved = pc.folder.Read("out.txt");
-  for (int day = 1; day <= 30; ++day) {
-    EXPECT_EQ(saved.find(Name(day) + " ") != std::string::npos, day < 9 || day > 19) << day;
+TEST_F(Reports, ADamagedPageCostsOnlyTheEventsOnItAndIsNotPacked) {
+  using support::PageDamage;
+  for (const PageDamage damage :
+       {PageDamage::Zeroed, PageDamage::CopyOfAnEarlierPage, PageDamage::CopyOfALaterPage}) {
+    for (const bool keys_kept : {true, false}) {
+      SCOPED_TRACE(fmt::format("{}, key files {}", support::NameOf(damage),
+                               keys_kept ? "kept" : "made again"));
+      pc.Stop();
+      for (const auto& entry : fs::directory_iterator(pc.folder.path())) {
+        if (entry.path().filename().string().starts_with("EVENT.")) fs::remove(entry.path());
+      }
+      GivenDecember(30);  // Three pages, the middle one holding Event 19 down to Event 9.
+      const std::vector<support::LeafPage> leaves =
+          support::LeavesOfTheRecords(pc.folder / "EVENT.dat");
+      ASSERT_EQ(leaves.size(), 3U);
+      ASSERT_EQ(support::Damage(pc.folder / "EVENT.dat", leaves, 1, damage), 11);
+      if (!keys_kept) {
+        for (const char* key : {"EVENT.k01", "EVENT.k02", "EVENT.k03", "EVENT.k04"}) {
+          fs::remove(pc.folder / key);
+        }
+      }
+
+      Open(DATEPRIN);
+      // The making of the keys says it, and then the pass.
+      for (int box = keys_kept ? 1 : 2; box > 0; --box) {
+        EXPECT_THAT(Screen(), HasSubstr("11 RECORDS ARE DAMAGED"));
+        Press(Key::Enter);
+      }
+      SaveAs("out.txt");
+      EXPECT_THAT(Screen(), HasSubstr("The report is incomplete: 11 RECORDS ARE DAMAGED"));
+      EXPECT_THAT(Screen(), HasSubstr("The box says what could not be done."));
+      Press(Key::Enter);
+      EXPECT_THAT(Screen(), Not(HasSubstr("DAMAGED"))) << "told once";
+      const std::string saved = pc.folder.Read("out.txt");
+      for (int day = 1; day <= 30; ++day) {
+        const std::string name = Name(day) + " ";
+        std::size_t times = 0;
+        for (std::size_t at = saved.find(name); at != std::string::npos;
+             at = saved.find(name, at + 1)) {
+          ++times;
+        }
+        EXPECT_EQ(times, day < 9 || day > 19 ? 1U : 0U) << day;
+      }
+
+      const std::string unpacked = pc.folder.Read("EVENT.dat");
+      Open(PACKIT);
+      if (!keys_kept) Press(Key::Enter);  // The making of the keys says it again.
+      EXPECT_THAT(Screen(), HasSubstr("Not packed: 11 RECORDS ARE DAMAGED"));
+      Press(Key::Enter);
+      EXPECT_EQ(pc.folder.Read("EVENT.dat"), unpacked);
+    }
   }
 }
 

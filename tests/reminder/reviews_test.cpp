@@ -171,8 +171,16 @@ TEST_F(Review, ADamagedPageCostsOnlyTheWarningsOnIt) {
     names.push_back(fmt::format("Ferns {:02}", i));
     events.push_back(Daily(names.back()));
   }
-  for (const char* leaf : {"first", "middle", "last"}) {
-    SCOPED_TRACE(leaf);
+  using support::PageDamage;
+  const std::pair<PageDamage, const char*> cases[] = {
+      {PageDamage::Zeroed, "first"},
+      {PageDamage::Zeroed, "middle"},
+      {PageDamage::Zeroed, "last"},
+      {PageDamage::CopyOfAnEarlierPage, "last"},
+      {PageDamage::CopyOfALaterPage, "first"},
+  };
+  for (const auto& [damage, leaf] : cases) {
+    SCOPED_TRACE(fmt::format("{} leaf, {}", leaf, support::NameOf(damage)));
     pc.Stop();
     for (const char* file : {"EVENT.dat", "EVENT.k01", "EVENT.k02", "EVENT.k03", "EVENT.k04"})
       std::filesystem::remove(pc.folder / file);
@@ -186,7 +194,7 @@ TEST_F(Review, ADamagedPageCostsOnlyTheWarningsOnIt) {
     // The records were added in order, so the pages before it hold the first of them.
     std::size_t first_lost = 0;
     for (std::size_t i = 0; i < damaged; ++i) first_lost += leaves[i].records;
-    const int lost = support::ZeroLeaf(pc.folder / "EVENT.dat", leaves[damaged]);
+    const int lost = support::Damage(pc.folder / "EVENT.dat", leaves, damaged, damage);
     std::vector<std::string> sound = names;
     sound.erase(sound.begin() + first_lost, sound.begin() + first_lost + lost);
 

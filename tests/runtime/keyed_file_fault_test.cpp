@@ -163,20 +163,38 @@ TEST_F(Faults, ADamagedRecordIsReportedAndHidesNoOther) {
   EXPECT_THAT(here.Names(), ElementsAre("a", "c", "d", "A RECORD IS DAMAGED"));
 }
 
-TEST_F(Faults, AZeroedPageCostsOnlyTheRecordsOnIt) {
+TEST_F(Faults, ADamagedPageCostsOnlyTheRecordsOnIt) {
+  using support::PageDamage;
   std::vector<Note> notes;
   notes.reserve(200);
   for (int i = 0; i < 200; ++i) notes.push_back({fmt::format("note {:03}", i), i});
-  for (const char* leaf : {"first", "middle", "last"}) {
+  enum class Leaf { First, Middle, Last };
+  const std::pair<PageDamage, Leaf> cases[] = {
+      {PageDamage::Zeroed, Leaf::First},
+      {PageDamage::Zeroed, Leaf::Middle},
+      {PageDamage::Zeroed, Leaf::Last},
+      {PageDamage::CopyOfAnEarlierPage, Leaf::Middle},
+      {PageDamage::CopyOfAnEarlierPage, Leaf::Last},
+      {PageDamage::CopyOfALaterPage, Leaf::First},
+      {PageDamage::CopyOfALaterPage, Leaf::Middle},
+  };
+  for (const auto& [damage, leaf] : cases) {
     fs::remove_all(folder.path());
     fs::create_directory(folder.path());
     Given(notes);
     const std::vector<support::LeafPage> leaves = support::LeavesOfTheRecords(folder / "NOTES.dat");
-    ASSERT_GE(leaves.size(), 3U);
-    const int lost = support::ZeroLeaf(folder / "NOTES.dat",
-                                       leaf == std::string("first")  ? leaves.front()
-                                       : leaf == std::string("last") ? leaves.back()
-                                                                     : leaves[leaves.size() / 2]);
+    ASSERT_GE(leaves.size(), 7U);
+    const std::size_t index = leaf == Leaf::First  ? 0
+                              : leaf == Leaf::Last ? leaves.size() - 1
+                                                   : leaves.size() / 2;
+    // The notes were added in order, so the leaves before it hold the first of them.
+    int first_lost = 0;
+    for (std::size_t i = 0; i < index; ++i) first_lost += leaves[i].records;
+    const int lost = support::Damage(folder / "NOTES.dat", leaves, index, damage);
+    std::vector<std::string> sound;
+    for (int i = 0; i < 200; ++i) {
+      if (i < first_lost || i >= first_lost + lost) sound.push_back(notes[i].name.Clipped());
+    }
 
     for (const bool keys_kept : {true, false}) {
       if (!keys_kept) {
@@ -184,14 +202,15 @@ TEST_F(Faults, AZeroedPageCostsOnlyTheRecordsOnIt) {
         fs::remove(folder / "NOTES.k01");
         fs::remove(folder / "NOTES.k02");
       }
-      SCOPED_TRACE(fmt::format("{} leaf, key files {}", leaf, keys_kept ? "kept" : "made again"));
+      SCOPED_TRACE(fmt::format("{}, leaf {} of {}, key files {}", support::NameOf(damage), index,
+                               leaves.size(), keys_kept ? "kept" : "made again"));
       if (file.Open() != Error::None) {
         ASSERT_EQ(file.Build(), Error::None);
+        EXPECT_EQ(file.Unreadable(), lost);
       }
       std::vector<std::string> names = here.Names(kByRankAndCount);
       EXPECT_EQ(std::erase(names, "A RECORD IS DAMAGED"), keys_kept ? lost : 0);
-      EXPECT_EQ(std::ssize(names), 200 - lost);
-      EXPECT_TRUE(std::ranges::is_sorted(names));
+      EXPECT_EQ(names, sound) << "each once, in order, and none other lost";
 
       // The pass writes every record that it can read, and says how many it could not.
       EXPECT_EQ(file.Stream(Counted), Error::DamagedRecord);
@@ -202,6 +221,16 @@ TEST_F(Faults, AZeroedPageCostsOnlyTheRecordsOnIt) {
         if (error == Error::None && note.count == (keys_kept ? 1 : 2)) ++counted;
       }
       EXPECT_EQ(counted, 200 - lost);
+      // A walk in the order of the numbers stops at a zeroed page. It passes a misplaced one, and
+      // meets no record twice, though the copy of a later page hides those up to it.
+      if (damage != PageDamage::Zeroed) {
+        file.Set();
+        std::vector<std::string> walked;
+        while (file.Next() == Error::None) walked.push_back(note.name.Clipped());
+        EXPECT_TRUE(std::ranges::adjacent_find(walked, std::greater_equal()) == walked.end());
+        EXPECT_TRUE(std::ranges::includes(sound, walked));
+        EXPECT_EQ(walked.back(), sound.back());
+      }
       const std::string unpacked = folder.Read("NOTES.dat");
       EXPECT_EQ(file.Pack(), Error::DamagedRecord);
       EXPECT_EQ(folder.Read("NOTES.dat"), unpacked);
@@ -211,21 +240,36 @@ TEST_F(Faults, AZeroedPageCostsOnlyTheRecordsOnIt) {
 }
 
 TEST_F(Faults, RandomDamageNeverYieldsAWrongRecord) {
-  Given(std::vector<Note>(60, {"sound", 1, 1}));
+  std::vector<Note> notes;
+  notes.reserve(60);
+  for (int i = 0; i < 60; ++i) notes.push_back({fmt::format("note {:02}", i), 1, 1});
+  Given(notes);
   const auto sound = Contents();
+  constexpr std::size_t kPage = 4096;
   std::mt19937 random(3);
   for (int round = 0; round < 150; ++round) {
     for (const auto& [name, content] : sound) folder.Write(name, content);
     std::string damaged = sound.at("NOTES.dat");
+    const std::size_t pages = damaged.size() / kPage;
     for (int hit = 0; hit < 3; ++hit) {
       // The structure of a page is at its start.
-      damaged[random() % (damaged.size() / 4096) * 4096 + random() % (hit == 0 ? 4096 : 120)] =
-          random();
+      damaged[random() % pages * kPage + random() % (hit == 0 ? kPage : 120)] = random();
+    }
+    // Every other round, a write that went to the wrong page.
+    if (round % 2 == 0) {
+      damaged.replace(random() % pages * kPage, kPage,
+                      sound.at("NOTES.dat").substr(random() % pages * kPage, kPage));
     }
     folder.Write("NOTES.dat", damaged);
     if (file.Open() != Error::None && file.Build() != Error::None) continue;
     file.Set(kByName);
-    while (file.Next() == Error::None) ASSERT_EQ(note, (Note{"sound", 1, 1}));
+    std::vector<std::string> names;
+    while (file.Next() == Error::None) {
+      ASSERT_NE(std::ranges::find(notes, note), notes.end());
+      names.push_back(note.name.Clipped());
+    }
+    ASSERT_TRUE(std::ranges::adjacent_find(names, std::greater_equal()) == names.end())
+        << "a record twice";
     if (file.Stream(Counted) == Error::None) std::ignore = file.Pack();
     file.Close();
   }
