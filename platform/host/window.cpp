@@ -145,8 +145,10 @@ class Window : public RealHost {
 
   void YieldPointer() override { SDL_ShowCursor(SDL_DISABLE); }
 
-  /// The user's pointer is moved only while it is over the window.
+  /// The user's pointer is moved only while it is over the window. Either way the program's stays
+  /// where it is placed until the user moves the mouse.
   void PlacePointer(Point at) override {
+    placed_ = Placed{.at = at};
     if (SDL_GetMouseFocus() != window_.get() || SDL_RectEmpty(&area_)) return;
     const Point size = SizeInPoints();
     SDL_WarpMouseInWindow(window_.get(), area_.x + (2 * at.x + 1) * area_.w / (2 * size.x),
@@ -178,7 +180,9 @@ class Window : public RealHost {
         for (const Keystroke key : TypedText(event.text.text)) Queue(key);
         break;
       case SDL_MOUSEMOTION:
-        Queue(MouseEvent{MouseEvent::Kind::Move, PointAt(event.motion.x, event.motion.y)});
+        if (Moved({event.motion.x, event.motion.y})) {
+          Queue(MouseEvent{MouseEvent::Kind::Move, PointAt(event.motion.x, event.motion.y)});
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: HandleButton(event.button); break;
@@ -192,7 +196,21 @@ class Window : public RealHost {
     const SDL_Point at{event.x, event.y};
     if (!button || (pressed && !SDL_PointInRect(&at, &area_))) return;
     Queue(MouseEvent{pressed ? MouseEvent::Kind::Press : MouseEvent::Kind::Release,
-                     PointAt(at.x, at.y), *button});
+                     placed_ ? placed_->at : PointAt(at.x, at.y), *button});
+  }
+
+  /// Whether the user's pointer has moved since the program's was placed. The first place that the
+  /// window hears of after that is only where the user's pointer rests: the window opened under
+  /// it, the pointer came in, or a warp was reported late.
+  bool Moved(SDL_Point at) {
+    if (!placed_) return true;
+    if (!placed_->resting) {
+      placed_->resting = at;
+      return false;
+    }
+    if (at.x == placed_->resting->x && at.y == placed_->resting->y) return false;
+    placed_.reset();
+    return true;
   }
 
   Point SizeInPoints() const {
@@ -240,6 +258,12 @@ class Window : public RealHost {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, &SDL_DestroyWindow};
   Frame frame_;
   SDL_Rect area_{};  ///< Where in the window the picture is.
+  /// Where the program placed its pointer, while the user has not moved the mouse since.
+  struct Placed {
+    Point at;
+    std::optional<SDL_Point> resting;  ///< The user's pointer in the window, once it is known.
+  };
+  std::optional<Placed> placed_;
   Instant shown_at_;
   bool drawn_lit_ = true;
   bool stale_ = false;
