@@ -9,6 +9,7 @@
 #include "platform/host/real_host.h"
 #include "platform/host/window_keys.h"
 #include "platform/host/x_errors.h"
+#include "platform/host/x_pointer.h"
 
 namespace host {
 namespace {
@@ -148,11 +149,13 @@ class Window : public RealHost {
   /// The user's pointer is moved only while it is over the window. Either way the program's stays
   /// where it is placed until the user moves the mouse.
   void PlacePointer(Point at) override {
-    placed_ = Placed{.at = at};
+    placed_ = Placed{.at = at, .resting = PointerOverWindow(window_.get())};
     if (SDL_GetMouseFocus() != window_.get() || SDL_RectEmpty(&area_)) return;
     const Point size = SizeInPoints();
-    SDL_WarpMouseInWindow(window_.get(), area_.x + (2 * at.x + 1) * area_.w / (2 * size.x),
-                          area_.y + (2 * at.y + 1) * area_.h / (2 * size.y));
+    const SDL_Point warped{area_.x + (2 * at.x + 1) * area_.w / (2 * size.x),
+                           area_.y + (2 * at.y + 1) * area_.h / (2 * size.y)};
+    SDL_WarpMouseInWindow(window_.get(), warped.x, warped.y);
+    placed_->resting = warped;
   }
 
  private:
@@ -199,16 +202,12 @@ class Window : public RealHost {
                      placed_ ? placed_->at : PointAt(at.x, at.y), *button});
   }
 
-  /// Whether the user's pointer has moved since the program's was placed. The first place that the
-  /// window hears of after that is only where the user's pointer rests: the window opened under
-  /// it, the pointer came in, or a warp was reported late.
+  /// Whether the user's pointer has moved since the program's was placed. A window that opens
+  /// under the pointer, or a warp, is told of the place where the pointer rests, which is no move.
   bool Moved(SDL_Point at) {
-    if (!placed_) return true;
-    if (!placed_->resting) {
-      placed_->resting = at;
+    if (placed_ && placed_->resting && at.x == placed_->resting->x && at.y == placed_->resting->y) {
       return false;
     }
-    if (at.x == placed_->resting->x && at.y == placed_->resting->y) return false;
     placed_.reset();
     return true;
   }
@@ -261,7 +260,7 @@ class Window : public RealHost {
   /// Where the program placed its pointer, while the user has not moved the mouse since.
   struct Placed {
     Point at;
-    std::optional<SDL_Point> resting;  ///< The user's pointer in the window, once it is known.
+    std::optional<SDL_Point> resting;  ///< Where the user's pointer was then, where that is known.
   };
   std::optional<Placed> placed_;
   Instant shown_at_;
