@@ -87,7 +87,8 @@ class Host {
   /// The `ShiftFlag`s as of the last event; none where the host cannot tell.
   virtual unsigned ShiftFlags() { return 0; }
 
-  /// From now on the frames carry the mouse pointer, so the host hides its own.
+  /// From now on the frames carry the mouse pointer, so the host hides its own. Only from then on
+  /// does a terminal report the mouse, since it then selects no text without Shift.
   virtual void YieldPointer() = 0;
   virtual void PlacePointer(Point at) = 0;
 

@@ -25,11 +25,14 @@ namespace {
 /// How long the rest of a sequence may take before its first byte counts as the Esc key.
 constexpr std::chrono::milliseconds kEscapeDelay{25};
 
-/// Mouse reports with moves, in the long form, and keys with their shift keys spelt out. Without
-/// that, xterm sends Ctrl-Enter as Enter and Alt+Q as an accented letter.
-constexpr std::string_view kReportsOn = "\x1b[?1000h\x1b[?1003h\x1b[?1006h\x1b[>4;2m";
-constexpr std::string_view kReportsOff =
-    "\x1b[>4m\x1b[?1006l\x1b[?1003l\x1b[?1000l\x1b>\x1b[?1035h";
+/// Keys with their shift keys spelt out. Without that, xterm sends Ctrl-Enter as Enter and Alt+Q as
+/// an accented letter.
+constexpr std::string_view kKeyReportsOn = "\x1b[>4;2m";
+constexpr std::string_view kKeyReportsOff = "\x1b[>4m\x1b>\x1b[?1035h";
+/// Mouse reports with moves, in the long form. They are asked for only by a program with a mouse:
+/// while they are on, the user cannot select text without Shift.
+constexpr std::string_view kMouseReportsOn = "\x1b[?1000h\x1b[?1003h\x1b[?1006h";
+constexpr std::string_view kMouseReportsOff = "\x1b[?1006l\x1b[?1003l\x1b[?1000l";
 /// The keypad's application mode, in which its + and - differ from the other + and -; xterm keeps
 /// to it with Num Lock on only while its mode 1035 is off. The Linux console would send its Num
 /// Lock, / and * as F1, F2 and F3 there, so it stays without, also when reached from afar.
@@ -44,10 +47,17 @@ void Send(std::string_view sequence) {
 }
 
 termios users_modes;
+/// Whether the terminal reports the mouse, which the user must have back as it was.
+volatile std::sig_atomic_t mouse_reports = 0;
+
+void ReportsOff() {
+  if (mouse_reports != 0) Send(kMouseReportsOff);
+  Send(kKeyReportsOff);
+}
 
 /// A crash runs no destructor, and ncurses cannot be called from a signal handler.
 void RestoreAndDie(int signal) {
-  Send(kReportsOff);
+  ReportsOff();
   Send(kPlainScreen);
   tcsetattr(STDIN_FILENO, TCSANOW, &users_modes);
   std::signal(signal, SIG_DFL);
@@ -74,6 +84,7 @@ class Terminal : public RealHost {
     std::setlocale(LC_CTYPE, "");
     if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
     tcgetattr(STDIN_FILENO, &users_modes);
+    mouse_reports = 0;
     OpenScreen();
     for (const int signal : {SIGQUIT, SIGILL, SIGABRT, SIGFPE, SIGSEGV, SIGBUS}) {
       std::signal(signal, RestoreAndDie);
@@ -99,8 +110,11 @@ class Terminal : public RealHost {
     Draw();
   }
 
-  // A terminal's pointer can be neither hidden nor moved.
-  void YieldPointer() override {}
+  /// A terminal's pointer can be neither hidden nor moved, but the mouse is the program's.
+  void YieldPointer() override {
+    if (mouse_reports == 0) Send(kMouseReportsOn);
+    mouse_reports = 1;
+  }
   void PlacePointer(Point /*at*/) override {}
 
   /// Standard output is the screen, so the lines wait until it is the user's again.
@@ -110,7 +124,7 @@ class Terminal : public RealHost {
 
   /// A terminal with only one screen would be left with the prompt on top of the last frame.
   void Suspend() override {
-    Send(kReportsOff);
+    ReportsOff();
     werase(stdscr);
     wrefresh(stdscr);
     endwin();
@@ -118,7 +132,8 @@ class Terminal : public RealHost {
 
   void Resume() final {
     Draw();
-    Send(kReportsOn);
+    if (mouse_reports != 0) Send(kMouseReportsOn);
+    Send(kKeyReportsOn);
     if (!IsLinuxConsole()) Send(kKeypadOn);
   }
 

@@ -9,6 +9,7 @@
 #include "platform/host/real_host.h"
 #include "platform/host/window_keys.h"
 #include "platform/host/x_errors.h"
+#include "platform/host/x_pointer.h"
 
 namespace host {
 namespace {
@@ -145,12 +146,16 @@ class Window : public RealHost {
 
   void YieldPointer() override { SDL_ShowCursor(SDL_DISABLE); }
 
-  /// The user's pointer is moved only while it is over the window.
+  /// The user's pointer is moved only while it is over the window. Either way the program's stays
+  /// where it is placed until the user moves the mouse.
   void PlacePointer(Point at) override {
+    placed_ = Placed{.at = at, .resting = PointerOverWindow(window_.get())};
     if (SDL_GetMouseFocus() != window_.get() || SDL_RectEmpty(&area_)) return;
     const Point size = SizeInPoints();
-    SDL_WarpMouseInWindow(window_.get(), area_.x + (2 * at.x + 1) * area_.w / (2 * size.x),
-                          area_.y + (2 * at.y + 1) * area_.h / (2 * size.y));
+    const SDL_Point warped{area_.x + (2 * at.x + 1) * area_.w / (2 * size.x),
+                           area_.y + (2 * at.y + 1) * area_.h / (2 * size.y)};
+    SDL_WarpMouseInWindow(window_.get(), warped.x, warped.y);
+    placed_->resting = warped;
   }
 
  private:
@@ -178,7 +183,9 @@ class Window : public RealHost {
         for (const Keystroke key : TypedText(event.text.text)) Queue(key);
         break;
       case SDL_MOUSEMOTION:
-        Queue(MouseEvent{MouseEvent::Kind::Move, PointAt(event.motion.x, event.motion.y)});
+        if (Moved({event.motion.x, event.motion.y})) {
+          Queue(MouseEvent{MouseEvent::Kind::Move, PointAt(event.motion.x, event.motion.y)});
+        }
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: HandleButton(event.button); break;
@@ -192,7 +199,17 @@ class Window : public RealHost {
     const SDL_Point at{event.x, event.y};
     if (!button || (pressed && !SDL_PointInRect(&at, &area_))) return;
     Queue(MouseEvent{pressed ? MouseEvent::Kind::Press : MouseEvent::Kind::Release,
-                     PointAt(at.x, at.y), *button});
+                     placed_ ? placed_->at : PointAt(at.x, at.y), *button});
+  }
+
+  /// Whether the user's pointer has moved since the program's was placed. A window that opens
+  /// under the pointer, or a warp, is told of the place where the pointer rests, which is no move.
+  bool Moved(SDL_Point at) {
+    if (placed_ && placed_->resting && at.x == placed_->resting->x && at.y == placed_->resting->y) {
+      return false;
+    }
+    placed_.reset();
+    return true;
   }
 
   Point SizeInPoints() const {
@@ -240,6 +257,12 @@ class Window : public RealHost {
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, &SDL_DestroyWindow};
   Frame frame_;
   SDL_Rect area_{};  ///< Where in the window the picture is.
+  /// Where the program placed its pointer, while the user has not moved the mouse since.
+  struct Placed {
+    Point at;
+    std::optional<SDL_Point> resting;  ///< Where the user's pointer was then, where that is known.
+  };
+  std::optional<Placed> placed_;
   Instant shown_at_;
   bool drawn_lit_ = true;
   bool stale_ = false;

@@ -9,6 +9,7 @@
 #include "puzzle/images.h"
 #include "puzzle/score_tables.h"
 #include "puzzle/sound_config.h"
+#include "tests/runtime/child_process.h"
 #include "tests/support/test_pc.h"
 
 namespace puzzle {
@@ -115,6 +116,27 @@ TEST(SoundConfig, AFolderThatCannotBeMadeIsNamedOnceTheAnswerCannotBeKept) {
   const pc::Files& files = unwritable_drive_c.machine().files;
   files.Replace(kMakerDirectory, "");
   expect_unmade(unwritable_drive_c, files.PathOf(kGameDirectory));
+}
+
+// A folder that is there but cannot be written is the cause, and is named beside the file.
+TEST_F(GameFiles, AFolderThatCannotBeWrittenIsNamedWithTheFile) {
+  MakeDirectories();
+  const std::filesystem::path folder = files.PathOf(kGameDirectory);
+  std::filesystem::permissions(pc.home.path(), std::filesystem::perms{0755});
+  std::filesystem::permissions(folder, std::filesystem::perms{0555});
+  const auto refused = [&](const std::string& file) {
+    return testing::ThrowsMessage<pc::FileError>("Cannot write " + file + " in the folder " +
+                                                 folder.string() +
+                                                 " for drive C (PC_DRIVE_C): Permission denied");
+  };
+  EXPECT_TRUE(runtime::PassesInChild([&] {
+    constexpr uid_t kNobody = 65534;
+    ASSERT_TRUE(geteuid() != 0 || setuid(kNobody) == 0);
+    pc.Type("0");
+    EXPECT_THAT([&] { ReadSoundConfig(pc.machine()); }, refused("holmfeld.cfg"));
+    EXPECT_THAT([&] { ResetScoreTables(files); }, refused("holmfeld.top"));
+  }));
+  std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
 }
 
 TEST_F(GameFiles, EveryCellHasAnImageOfItsOwnInItsSize) {

@@ -44,7 +44,7 @@ Desktop::Desktop()
     throw std::runtime_error("Xvfb does not start");
   }
   display_ = ":" + FirstLine(scratch_.Read("display"));
-  Run("xdotool mousemove 0 0");
+  MovePointer({0, 0});
 }
 
 void Desktop::Launch(const std::string& program, const std::string& settings) {
@@ -67,6 +67,10 @@ host::Point Desktop::WindowSize() const {
 
 void Desktop::Resize(host::Point size) const {
   Run(fmt::format("xdotool windowsize --sync {} {} {}", window_, size.x, size.y));
+}
+
+void Desktop::MovePointer(host::Point on_screen) const {
+  Run(fmt::format("xdotool mousemove {} {}", on_screen.x, on_screen.y));
 }
 
 void Desktop::CoverForAMoment() const {

@@ -23,6 +23,8 @@ class Desktop {
 
   host::Point WindowSize() const;
   void Resize(host::Point size) const;
+  /// Moves the pointer of X to a place on its screen, which is 1600 x 1200.
+  void MovePointer(host::Point on_screen) const;
   /// Lays another window over the program's, and takes it away again.
   void CoverForAMoment() const;
 

@@ -64,6 +64,10 @@ bool Tmux::IsPlain() const {
 
 bool Tmux::KeypadIsOwn() const { return Run("display-message -p '#{keypad_flag}'") == "1\n"; }
 
+bool Tmux::ReportsTheMouse() const {
+  return Run("display-message -p '#{mouse_any_flag}'") == "1\n";
+}
+
 std::string Tmux::Run(const std::string& arguments) const {
   return Output(fmt::format("LC_ALL=C.UTF-8 SHELL=/bin/sh tmux -S '{}' {}",
                             (scratch_ / "socket").string(), arguments));

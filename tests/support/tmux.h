@@ -37,6 +37,8 @@ class Tmux {
   bool IsPlain() const;
   /// Whether the keypad sends the sequences of its own mode.
   bool KeypadIsOwn() const;
+  /// Whether the program has asked for the mouse's reports.
+  bool ReportsTheMouse() const;
 
   const TemporaryFolder folder;
 

@@ -36,6 +36,21 @@ TEST_F(InAWindow, LaurelRollsAnswersBrowsesAndQuits) {
   ExpectCleanExitAfter(" ");
 }
 
+// The window opens under the pointer of X, which tells where that pointer is but is no move.
+// Without music there is no question before the pointer is placed.
+TEST_F(InAWindow, LaurelsPointerStaysWhereItIsPlacedUntilTheMouseMoves) {
+  constexpr host::Point kOkButton{320, 442};
+  desktop.MovePointer({800, 600});
+  twin.environment.arguments = {"-"};
+  Start("laurel -", Laurel);
+  ASSERT_TRUE(Agree());
+  ASSERT_EQ(twin.machine().mouse.Position(), (host::Point{75, 375}));
+  Click(kOkButton);
+  EXPECT_EQ(twin.machine().mouse.Position(), kOkButton);
+  desktop.program().Signal(SIGTERM);
+  EXPECT_EQ(desktop.program().ExitCode(), 0);
+}
+
 TEST_F(InAWindow, HolmfeldIsPlayedGivenUpAndLeft) {
   Start("holmfeld", Holmfeld);
   ASSERT_TRUE(Agree());

@@ -69,6 +69,20 @@ TEST(Terminal, LeavesTheKeypadOfALinuxConsoleAsItIs) {
   }
 }
 
+// A terminal that reports the mouse selects no text without Shift, so a program without a mouse
+// leaves it as it is.
+TEST(Terminal, ReportsTheMouseOnlyToAProgramWithAMouse) {
+  const Tmux terminal(80, 25);
+  for (const bool mouse : {true, false}) {
+    ASSERT_TRUE(StartAtTheMenu(terminal, mouse ? "" : "PC_MOUSE=0"));
+    ASSERT_TRUE(terminal.Shows("Utilities"));
+    EXPECT_EQ(terminal.ReportsTheMouse(), mouse) << (mouse ? "with a mouse" : "without");
+    terminal.Keys("Escape");
+    ASSERT_TRUE(terminal.Shows("ended with 0 as before"));
+    terminal.Type("clear\r");
+  }
+}
+
 // The printer form marks its radio fields with characters in the colour of their background.
 TEST(Terminal, ShowsNothingThatIsDrawnInTheColourOfItsBackground) {
   const Tmux terminal(80, 25);
