@@ -208,6 +208,22 @@ TEST_F(Reports, APortIsReachedThroughALinkOnlyWhereTheUserMayHaveMadeIt) {
   EXPECT_THAT(Screen(), HasSubstr(kMenu));
 }
 
+TEST_F(Reports, APortsMessageNamesALinkThatAnotherUserPlantedInASharedFolder) {
+  // As in the host's temporary folder: the link is the other user's, and the folder is root's.
+  const support::TemporaryFolder victims;
+  const support::TemporaryFolder spool;
+  victims.Write("private", "secret");
+  fs::create_symlink(victims / "private", spool / "printer");
+  constexpr uid_t kNobody = 65534;
+  if (lchown((spool / "printer").c_str(), kNobody, kNobody) != 0) GTEST_SKIP() << "needs root";
+  fs::permissions(spool.path(), fs::perms::all | fs::perms::sticky_bit);
+  pc.environment.variables["LPT1"] = spool / "printer";
+  Open(DATEPRIN);
+  Type("p\r\r");
+  EXPECT_THAT(Screen(), HasSubstr("Report not delivered: THE FILE IS A LINK IN A FOLDER THAT"));
+  EXPECT_EQ(victims.Read("private"), "secret");
+}
+
 TEST_F(Reports, ALinkThatOnlyRootCouldHaveMadeLeadsToItsPort) {
   // Such as the names that the host gives its serial lines by their make.
   const support::TemporaryFolder devices;
