@@ -53,7 +53,15 @@ int OpenForAppending(const std::filesystem::path& path, Error& error) {
   const int create = target.lexically_normal().native().starts_with("/dev/") ? 0 : O_CREAT;
   const int flags = O_WRONLY | O_APPEND | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | create;
   const int descriptor = open(target.c_str(), flags | (shared ? O_NOFOLLOW : 0), DEFFILEMODE);
-  if (descriptor < 0) error = shared && errno == ELOOP ? Error::SharedLink : LastError();
+  if (descriptor < 0) {
+    const int reason = errno;
+    // The host refuses such a link as a loop, or, where another user made it in a sticky folder,
+    // as a file that may not be reached: either way the link is why.
+    struct stat status{};
+    const bool is_link = lstat(target.c_str(), &status) == 0 && S_ISLNK(status.st_mode);
+    errno = reason;
+    error = shared && is_link ? Error::SharedLink : LastError();
+  }
   return descriptor;
 }
 
