@@ -190,11 +190,19 @@ TEST_F(Reports, APortIsReachedThroughALinkOnlyWhereTheUserMayHaveMadeIt) {
   Press(Key::Esc);
 
   constexpr uid_t kNobody = 65534;
-  const std::pair<fs::perms, uid_t> shared[] = {{fs::perms::all | fs::perms::sticky_bit, 0},
-                                                {fs::perms{0755}, kNobody}};
-  for (const auto& [permissions, owner] : shared) {
+  struct Shared {
+    fs::perms permissions;
+    uid_t owner;
+    uid_t links_owner;
+  };
+  // The second is the host's temporary folder, where the link is another user's: the host refuses
+  // to follow that one for a reason of its own, which must not hide why.
+  const fs::perms sticky = fs::perms::all | fs::perms::sticky_bit;
+  const Shared shared[] = {{sticky, 0, 0}, {sticky, 0, kNobody}, {fs::perms{0755}, kNobody, 0}};
+  for (const auto& [permissions, owner, links_owner] : shared) {
     fs::permissions(spool.path(), permissions);
     ASSERT_EQ(chown(spool.path().c_str(), owner, -1), 0);
+    ASSERT_EQ(lchown((spool / "printer").c_str(), links_owner, -1), 0);
     Type("p\r\r");
     EXPECT_THAT(Screen(), HasSubstr("Report not delivered: THE FILE IS A LINK IN A FOLDER THAT"));
     EXPECT_EQ(victims.Read("private"), "secret");
@@ -206,22 +214,6 @@ TEST_F(Reports, APortIsReachedThroughALinkOnlyWhereTheUserMayHaveMadeIt) {
   Type("p\r\r");
   EXPECT_THAT(victims.Read("private"), StartsWith("secret\r\r"));
   EXPECT_THAT(Screen(), HasSubstr(kMenu));
-}
-
-TEST_F(Reports, APortsMessageNamesALinkThatAnotherUserPlantedInASharedFolder) {
-  // As in the host's temporary folder: the link is the other user's, and the folder is root's.
-  const support::TemporaryFolder victims;
-  const support::TemporaryFolder spool;
-  victims.Write("private", "secret");
-  fs::create_symlink(victims / "private", spool / "printer");
-  constexpr uid_t kNobody = 65534;
-  if (lchown((spool / "printer").c_str(), kNobody, kNobody) != 0) GTEST_SKIP() << "needs root";
-  fs::permissions(spool.path(), fs::perms::all | fs::perms::sticky_bit);
-  pc.environment.variables["LPT1"] = spool / "printer";
-  Open(DATEPRIN);
-  Type("p\r\r");
-  EXPECT_THAT(Screen(), HasSubstr("Report not delivered: THE FILE IS A LINK IN A FOLDER THAT"));
-  EXPECT_EQ(victims.Read("private"), "secret");
 }
 
 TEST_F(Reports, ALinkThatOnlyRootCouldHaveMadeLeadsToItsPort) {
