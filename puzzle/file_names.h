@@ -2,11 +2,7 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <span>
 #include <string_view>
-
-#include "platform/pc/files.h"
 
 namespace puzzle {
 
@@ -25,11 +21,5 @@ inline constexpr std::size_t kLargestConfig = 4096;
 inline constexpr std::size_t kLargestScores = 64 * 1024;
 /// The pasture's images take 80 kB, the intro's 107 kB.
 inline constexpr std::size_t kLargestImages = 1024 * 1024;
-
-/// Writes a file of the game's folder on drive C:. Where it cannot be written, the folder of the
-/// host is named beside it, since that folder is where the user has to look. Throws
-/// `pc::FileError`.
-void WriteInGameFolder(const pc::Files& files, std::string_view name,
-                       std::span<const std::uint8_t> bytes);
 
 }  // namespace puzzle

@@ -71,7 +71,7 @@ ScoreTables ReadScoreTables(const pc::Files& files) {
 void WriteScoreTables(const pc::Files& files, const ScoreTables& tables) {
   pc::Bytes bytes;
   for (const ScoreTable& table : tables) Encode(table, bytes);
-  WriteInGameFolder(files, kScoreFile, bytes);
+  files.Replace(kScoreFile, bytes);
 }
 
 void ResetScoreTables(const pc::Files& files) { WriteScoreTables(files, {}); }

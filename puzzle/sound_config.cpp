@@ -67,9 +67,8 @@ bool ReadSoundConfig(pc::Machine& machine) {
   // A folder that cannot be made matters only once the file cannot be written, and is its cause.
   const std::optional<pc::FileError> unmade = MakeFolders(files);
   const bool on = AskForSound(machine);
-  const std::string_view config = on ? "sound=\r\non\r\ndma=\r\n7\r\n" : "sound=\r\noff\r\n";
   try {
-    WriteInGameFolder(files, kConfigFile, pc::Bytes(config.begin(), config.end()));
+    files.Replace(kConfigFile, on ? "sound=\r\non\r\ndma=\r\n7\r\n" : "sound=\r\noff\r\n");
   } catch (const pc::FileError&) {
     if (unmade) throw *unmade;
     throw;

@@ -77,6 +77,12 @@ FileError FileError::FolderNotMade(std::string_view folder, std::error_code code
   return {"Cannot make the folder " + std::string(folder) + " for drive C (PC_DRIVE_C)", code};
 }
 
+FileError FileError::NotWrittenOnDriveC(const fs::path& path, std::error_code code) {
+  return {"Cannot write " + path.filename().string() + " in the folder " +
+              path.parent_path().string() + " for drive C (PC_DRIVE_C)",
+          code};
+}
+
 Files::Files(fs::path current, fs::path shipped, fs::path drive_c)
     : current_(std::move(current)), shipped_(std::move(shipped)), drive_c_(std::move(drive_c)) {}
 
@@ -112,8 +118,15 @@ std::string Files::ReadText(std::string_view name, std::size_t largest) const {
 }
 
 void Files::Replace(std::string_view name, std::span<const std::uint8_t> bytes, Link link) const {
-  if (IsOnDriveC(name)) MakeDriveC();
-  ReplaceFile(PathOf(name), bytes, link);
+  const fs::path path = PathOf(name);
+  if (!IsOnDriveC(name)) return ReplaceFile(path, bytes, link);
+  MakeDriveC();
+  try {
+    ReplaceFile(path, bytes, link);
+  } catch (const FileError& error) {
+    if (!error.code()) throw;
+    throw FileError::NotWrittenOnDriveC(path, error.code());
+  }
 }
 
 void Files::Replace(std::string_view name, std::string_view text, Link link) const {

@@ -38,6 +38,9 @@ class FileError : public std::runtime_error {
   /// For a folder of the host that drive C: needs and that could not be made. The message names it
   /// and the setting that places drive C:.
   static FileError FolderNotMade(std::string_view folder, std::error_code code);
+  /// For a file of drive C: that could not be written. The message names its folder of the host,
+  /// which is where the user has to look, and the setting that places drive C:.
+  static FileError NotWrittenOnDriveC(const std::filesystem::path& path, std::error_code code);
 
   /// The host's reason, if the host gave one.
   std::error_code code() const { return code_; }
@@ -67,7 +70,8 @@ class Files {
   Bytes Read(std::string_view name, std::size_t largest) const;
   std::string ReadText(std::string_view name, std::size_t largest) const;
 
-  /// Writes a whole file as `ReplaceFile` does. Throws `FileError`.
+  /// Writes a whole file as `ReplaceFile` does. Throws `FileError`, for a file on drive C: that has
+  /// a reason of the host `FileError::NotWrittenOnDriveC`.
   void Replace(std::string_view name, std::span<const std::uint8_t> bytes,
                Link link = Link::Follow) const;
   void Replace(std::string_view name, std::string_view text, Link link = Link::Follow) const;
